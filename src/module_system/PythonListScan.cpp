@@ -294,7 +294,9 @@ void PythonListScan::scan(bool resync) {
         if (start >= 0 && !info.start.inString() && info.start.depth == depth &&
             info.end.depth > depth)
             opener = i;
-        if (start < 0 && i > 0 && !info.start.inString()) // line 0 is header whatever it holds
+        // Also on the file's first line: a file that opens its list there has
+        // one, and the note on a file without one would not be true.
+        if (start < 0 && !info.start.inString())
             findStart(i);
         else if (start >= 0 && !inList && !m_open)
             findBlock(i);
