@@ -379,6 +379,31 @@ int PythonListScan::closedBefore(int i) const {
     return closed;
 }
 
+bool PythonListScan::inBlockBody(int i) const {
+    const auto indent = [this](int k) { return PythonIndentWidth(m_file.line(k)); };
+    const auto code = [this](int k) {
+        const QStringView text = m_file.line(k);
+        const int commentAt = source[size_t(k)].commentAt;
+        return TrimPythonEnd(TrimPythonStart(commentAt >= 0 ? text.left(commentAt) : text));
+    };
+    const qsizetype own = indent(i);
+    for (int k = i - 1; k >= 0 && own > 0; --k) {
+        const PySourceLine& info = source[size_t(k)];
+        // Only a line on which a statement begins tells the indentation.
+        if (info.start.inString() || info.start.depth > 0 ||
+            (k > 0 && source[size_t(k) - 1].joinsNext) || code(k).isEmpty() || indent(k) >= own)
+            continue;
+        // Its header may run over several lines, up to where its brackets close.
+        int last = k;
+        while (last + 1 < i &&
+               (source[size_t(last)].end.depth > 0 || source[size_t(last)].end.inString() ||
+                source[size_t(last)].joinsNext))
+            ++last;
+        return code(last).endsWith(u':');
+    }
+    return false;
+}
+
 void PythonListScan::follow(int i, qsizetype from) {
     const QStringView text = m_file.line(i);
     PySourceState state = source[size_t(i)].start;
