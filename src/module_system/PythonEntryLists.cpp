@@ -10,7 +10,7 @@ const PythonRowFormat PartyTemplateRows{QLatin1Char('('), QString(), false};
 
 namespace {
 
-int lastIndex(const QStringList& lines, int max) {
+int lastIndex(PythonListedLines lines, int max) {
     return std::min<int>(max, int(lines.size()) - 1);
 }
 
@@ -61,14 +61,14 @@ QString PythonEntryRow(const PythonRowFormat& format, int number, const QString&
     return row;
 }
 
-PythonEntryRows BuildPythonEntryRows(const QStringList& lines, int max,
+PythonEntryRows BuildPythonEntryRows(PythonListedLines lines, int max,
                                      const PythonRowFormat& format, const QString& lowerFilter,
                                      RowNumbers numbers) {
     PythonEntryRows rows;
     const int last = lastIndex(lines, max);
     int entries = 0;
     for (int i = 0; i <= last; ++i) {
-        if (!IsPythonEntry(lines[i], format.opener))
+        if (!lines.isEntry(i, format.opener))
             continue;
         ++entries;
         const QStringList strings = PythonStringLiterals(lines[i], format.withName ? 2 : 1);
@@ -83,33 +83,33 @@ PythonEntryRows BuildPythonEntryRows(const QStringList& lines, int max,
     return rows;
 }
 
-QStringList PythonEntryIds(const QStringList& lines, int max, QChar opener) {
+QStringList PythonEntryIds(PythonListedLines lines, int max, QChar opener) {
     QStringList ids;
     const int last = lastIndex(lines, max);
     for (int i = 0; i <= last; ++i) {
-        if (IsPythonEntry(lines[i], opener))
+        if (lines.isEntry(i, opener))
             ids.append(PythonEntryId(lines[i]));
     }
     return ids;
 }
 
-bool PythonIdUsed(const QStringList& lines, int max, const QString& id, QChar opener) {
+bool PythonIdUsed(PythonListedLines lines, int max, const QString& id, QChar opener) {
     return PythonEntryIds(lines, max, opener).contains(id);
 }
 
-int FindPythonEntryLine(const PythonEntryRows& rows, int row, const QStringList& lines,
+int FindPythonEntryLine(const PythonEntryRows& rows, int row, PythonListedLines lines,
                         QChar opener) {
     if (row < 0 || row >= rows.count())
         return -1;
     const int line = rows.lines[row];
-    if (line < 0 || line >= lines.size() || !IsPythonEntry(lines[line], opener))
+    if (line < 0 || line >= lines.size() || !lines.isEntry(line, opener))
         return -1;
     return line;
 }
 
-int LastPythonEntry(const QStringList& lines, int max, QChar opener) {
+int LastPythonEntry(PythonListedLines lines, int max, QChar opener) {
     for (int i = lastIndex(lines, max); i >= 0; --i) {
-        if (IsPythonEntry(lines[i], opener))
+        if (lines.isEntry(i, opener))
             return i;
     }
     return -1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module_system/PythonLines.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -47,6 +49,30 @@ struct PythonEntryRows {
 // Whether a table element is a list entry: blanks and tabs, the entry's
 // opening bracket, blanks and tabs, then a double quote.
 bool IsPythonEntry(QStringView element, QChar opener);
+
+// The elements of a table as the lists read them, for the length of a call:
+// their texts and, of a table read from a file, which of them were read as no
+// entry of the list (PythonLines::outsideList). Such an element is never
+// listed, whatever its text: a line that looks like an entry in a function
+// behind the list, in another list or before the list is none that Python
+// builds into it. Plain texts are read by their texts alone.
+class PythonListedLines {
+public:
+    PythonListedLines(const QStringList& texts) : m_texts(texts) {}
+    PythonListedLines(const PythonLines& lines) : m_texts(lines.texts()), m_lines(&lines) {}
+
+    qsizetype size() const { return m_texts.size(); }
+    const QString& operator[](qsizetype i) const { return m_texts[i]; }
+    // Whether element i is an entry of the list: read as one, and IsPythonEntry.
+    bool isEntry(qsizetype i, QChar opener) const {
+        return !(m_lines && m_lines->outsideList(i)) && IsPythonEntry(m_texts[i], opener);
+    }
+
+private:
+    const QStringList& m_texts;
+    const PythonLines* m_lines = nullptr;
+};
+
 // The id and the name of an entry: its first and second string.
 QString PythonEntryId(QStringView element);
 QString PythonEntryName(const QString& element);
@@ -62,7 +88,7 @@ enum class RowNumbers { ListPlace, FullList };
 // One row per entry of lines 0 to max, numbered from 1. With a filter, only
 // the entries whose id or name contains it, case ignored (the filter is
 // expected in lower case).
-PythonEntryRows BuildPythonEntryRows(const QStringList& lines, int max,
+PythonEntryRows BuildPythonEntryRows(PythonListedLines lines, int max,
                                      const PythonRowFormat& format,
                                      const QString& lowerFilter = QString(),
                                      RowNumbers numbers = RowNumbers::ListPlace);
@@ -72,14 +98,14 @@ PythonEntryRows BuildPythonEntryRows(const QStringList& lines, int max,
 QString TypedPythonId(const QString& typed, const QString& prefix);
 
 // The ids of every entry of lines 0 to max, in table order, duplicates kept.
-QStringList PythonEntryIds(const QStringList& lines, int max, QChar opener);
+QStringList PythonEntryIds(PythonListedLines lines, int max, QChar opener);
 // Whether an entry of lines 0 to max has exactly this id (the whole id, not a part of it).
-bool PythonIdUsed(const QStringList& lines, int max, const QString& id, QChar opener);
+bool PythonIdUsed(PythonListedLines lines, int max, const QString& id, QChar opener);
 
 // The table index of the entry behind a row; -1 when the row does not exist
 // or its element is no entry any more.
-int FindPythonEntryLine(const PythonEntryRows& rows, int row, const QStringList& lines,
+int FindPythonEntryLine(const PythonEntryRows& rows, int row, PythonListedLines lines,
                         QChar opener);
 
 // Table index of the last entry of lines 0 to max, or -1 when there is none.
-int LastPythonEntry(const QStringList& lines, int max, QChar opener);
+int LastPythonEntry(PythonListedLines lines, int max, QChar opener);

@@ -42,23 +42,23 @@ PythonEntryRefusal CheckPythonEntryModel(int line, int hardwired, int row, bool 
     return complete ? PythonEntryRefusal::None : PythonEntryRefusal::Unreadable;
 }
 
-PythonEntryRefusal CheckPythonEntryDelete(const QStringList& lines, int line, int hardwired,
-                                          int row, QChar opener) {
+PythonEntryRefusal CheckPythonEntryDelete(PythonListedLines lines, int line, int hardwired, int row,
+                                          QChar opener) {
     const PythonEntryRefusal refusal = commonRefusal(line, hardwired, row);
     if (refusal != PythonEntryRefusal::None)
         return refusal;
-    if (line >= lines.size() || !IsPythonEntry(lines[line], opener))
+    if (line >= lines.size() || !lines.isEntry(line, opener))
         return PythonEntryRefusal::NoSelection;
     return IsOnePythonEntry(lines[line], opener) ? PythonEntryRefusal::None
                                                  : PythonEntryRefusal::NotOneElement;
 }
 
-int PythonEndInsertLine(const QStringList& lines, int max, int marker,
+int PythonEndInsertLine(PythonListedLines lines, int max, int marker,
                         const PythonListFormat& format) {
     const int from = std::min({marker, max, int(lines.size()) - 1});
     if (!format.endId.isEmpty()) {
         for (int i = from; i >= 0; --i) {
-            if (IsPythonEntry(lines[i], format.opener) && PythonEntryId(lines[i]) == format.endId)
+            if (lines.isEntry(i, format.opener) && PythonEntryId(lines[i]) == format.endId)
                 return i;
         }
     }

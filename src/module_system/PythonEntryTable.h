@@ -1,5 +1,6 @@
 #pragma once
 
+#include "module_system/PythonEntryLists.h"
 #include "module_system/modPythonFiles.h"
 
 #include <QList>
@@ -43,8 +44,8 @@ PythonEntryRefusal CheckPythonEntryModel(int line, int hardwired, int row, bool 
 // Whether the entry at `line`, selected as `row`, may be deleted: deleting
 // part of an entry would leave its other lines behind and break the file, and
 // deleting a line of two entries would take the other one along.
-PythonEntryRefusal CheckPythonEntryDelete(const QStringList& lines, int line, int hardwired,
-                                          int row, QChar opener);
+PythonEntryRefusal CheckPythonEntryDelete(PythonListedLines lines, int line, int hardwired, int row,
+                                          QChar opener);
 
 // Where an entry added "at the end of the list" goes: behind the last entry,
 // which is the element `marker` or, when that is no entry (after a delete,
@@ -52,7 +53,7 @@ PythonEntryRefusal CheckPythonEntryDelete(const QStringList& lines, int line, in
 // last entry of the table when none stands before it). In a list closed by an
 // end entry (format.endId, "items_end"), directly before the last such entry
 // at or before `marker` instead. -1 when the table holds no entry.
-int PythonEndInsertLine(const QStringList& lines, int max, int marker,
+int PythonEndInsertLine(PythonListedLines lines, int max, int marker,
                         const PythonListFormat& format);
 
 // One entry of a rewrite-all pass: given the entry's element, the text the

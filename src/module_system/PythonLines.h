@@ -11,7 +11,8 @@
 // table itself follows its elements through every change: an element changed
 // in place stays what it was, an inserted one stands for nothing on disk, a
 // removed one takes its place along. It also keeps whether an element began
-// inside a bracket or a string when it was read, which its text cannot tell.
+// inside a bracket or a string when it was read, and whether it was read as an
+// entry of the list, which its text cannot tell.
 class PythonLines {
 public:
     PythonLines() = default;
@@ -49,6 +50,13 @@ public:
     // triple-quoted block is text). An element the editor made is none.
     bool enclosed(qsizetype i) const { return m_marks[i].enclosed; }
     void setEnclosed(qsizetype i, bool enclosed) { m_marks[i].enclosed = enclosed; }
+    // Whether element i was read as something other than an entry of the
+    // list: a line of the header or of the code behind the list, a comment or
+    // a part of the list no editor reads. Whatever its text, Python builds no
+    // entry of the list from it where it stands, so no editor lists it. An
+    // element the editor made is none.
+    bool outsideList(qsizetype i) const { return m_marks[i].outsideList; }
+    void setOutsideList(qsizetype i, bool outside) { m_marks[i].outsideList = outside; }
     // The first `count` elements, each standing for what it stands for.
     PythonLines head(qsizetype count) const;
     PythonLines operator+(const PythonLines& other) const;
@@ -64,6 +72,7 @@ private:
     struct Mark {
         int origin = -1;
         bool enclosed = false;
+        bool outsideList = false;
     };
     QStringList m_texts;
     QList<Mark> m_marks;

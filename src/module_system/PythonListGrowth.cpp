@@ -90,7 +90,8 @@ QString Shown(const PythonFileLines& file, const std::vector<PySourceLine>& scan
 } // namespace
 
 QStringList FindPythonListGrowth(const PythonFileLines& file, const std::vector<PySourceLine>& scan,
-                                 int from, QStringView list, const std::vector<int>& passOver) {
+                                 int from, QStringView list, const std::vector<int>& passOver,
+                                 std::vector<std::pair<int, int>>* lines) {
     QStringList found;
     const int n = std::min(file.count(), int(scan.size()));
     int bodyOf = -1; // the indentation of the def or class whose body is passed over, or -1
@@ -112,7 +113,7 @@ QStringList FindPythonListGrowth(const PythonFileLines& file, const std::vector<
             i = last + 1;
             continue;
         }
-        const int indent = int(text.size() - TrimPythonStart(text).size());
+        const int indent = int(PythonIndentWidth(text));
         if (bodyOf >= 0 && indent > bodyOf) {
             i = last + 1;
             continue;
@@ -121,9 +122,12 @@ QStringList FindPythonListGrowth(const PythonFileLines& file, const std::vector<
         const QString skeleton = Skeleton(file, scan, i, last);
         if (StartsWithWord(skeleton, u"def") || StartsWithWord(skeleton, u"class"))
             bodyOf = indent;
-        else if (AddsTo(skeleton, list))
+        else if (AddsTo(skeleton, list)) {
             found.append(QStringLiteral("Line ") + QString::number(i + 1) + QStringLiteral(": ") +
                          Shown(file, scan, i, last));
+            if (lines)
+                lines->emplace_back(i, last);
+        }
         i = last + 1;
     }
     return found;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <utility>
 #include <vector>
 
 // Statements behind a module-system list that add entries to it when the
@@ -21,6 +22,8 @@
 // from 1) and the beginning of its code. Statements in the body of a def or a
 // class are not run where they stand and are left out, and so are the
 // statements that begin on the lines `passOver` (the list's blocks behind it,
-// read as entries of the list).
+// read as entries of the list). `lines`, when given, learns the first and the
+// last line of each statement found.
 QStringList FindPythonListGrowth(const PythonFileLines& file, const std::vector<PySourceLine>& scan,
-                                 int from, QStringView list, const std::vector<int>& passOver = {});
+                                 int from, QStringView list, const std::vector<int>& passOver = {},
+                                 std::vector<std::pair<int, int>>* lines = nullptr);

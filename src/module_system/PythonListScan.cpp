@@ -294,7 +294,9 @@ void PythonListScan::scan(bool resync) {
         if (start >= 0 && !info.start.inString() && info.start.depth == depth &&
             info.end.depth > depth)
             opener = i;
-        if (start < 0 && i > 0 && !info.start.inString()) // line 0 is header whatever it holds
+        // Also on the file's first line: a file that opens its list there has
+        // one, and the note on a file without one would not be true.
+        if (start < 0 && !info.start.inString())
             findStart(i);
         else if (start >= 0 && !inList && !m_open)
             findBlock(i);
@@ -375,6 +377,31 @@ int PythonListScan::closedBefore(int i) const {
             closed = block.close;
     }
     return closed;
+}
+
+bool PythonListScan::inBlockBody(int i) const {
+    const auto indent = [this](int k) { return PythonIndentWidth(m_file.line(k)); };
+    const auto code = [this](int k) {
+        const QStringView text = m_file.line(k);
+        const int commentAt = source[size_t(k)].commentAt;
+        return TrimPythonEnd(TrimPythonStart(commentAt >= 0 ? text.left(commentAt) : text));
+    };
+    const qsizetype own = indent(i);
+    for (int k = i - 1; k >= 0 && own > 0; --k) {
+        const PySourceLine& info = source[size_t(k)];
+        // Only a line on which a statement begins tells the indentation.
+        if (info.start.inString() || info.start.depth > 0 ||
+            (k > 0 && source[size_t(k) - 1].joinsNext) || code(k).isEmpty() || indent(k) >= own)
+            continue;
+        // Its header may run over several lines, up to where its brackets close.
+        int last = k;
+        while (last + 1 < i &&
+               (source[size_t(last)].end.depth > 0 || source[size_t(last)].end.inString() ||
+                source[size_t(last)].joinsNext))
+            ++last;
+        return code(last).endsWith(u':');
+    }
+    return false;
 }
 
 void PythonListScan::follow(int i, qsizetype from) {

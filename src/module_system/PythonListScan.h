@@ -177,6 +177,10 @@ public:
     bool listOpen() const { return !blocks.empty() && blocks.back().close < 0; }
     // The line on which the last block before line i closes, -1 if none does.
     int closedBefore(int i) const;
+    // Whether line i stands in the body of a compound statement (a def, a
+    // class, an if, a for ...): the statement before it that is indented less
+    // ends its first clause with ":".
+    bool inBlockBody(int i) const;
     // A line of an entry of a compact list with its blanks and comment gone.
     QStringView compacted(int i) const {
         const ListLine& at = lines[size_t(i)];

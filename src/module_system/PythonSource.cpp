@@ -93,7 +93,7 @@ KeptComments CommentsOf(const PythonSource& source, qsizetype from, qsizetype to
     const PythonFileLines lines = SplitPythonFileLines(
         QByteArray::fromRawData(source.bytes.constData() + from, to - from), coding);
     const QStringView first = lines.count() > 0 ? lines.line(0) : QStringView();
-    const QStringView indent = first.left(first.size() - TrimPythonStart(first).size());
+    const QStringView indent = first.left(PythonIndentWidth(first));
     for (int k = 0; k < lines.count(); ++k) {
         const QStringView text = lines.line(k);
         PySourceLine info;

@@ -76,6 +76,9 @@ private:
     void tell(int line, const QString& text) { m_table.damage.append(ToldAtLine(line, text)); }
     // Tells a part of the list that no editor can edit, from where it begins.
     void tellUneditable(At at) { m_uneditable.push_back(at); }
+    // Adds line i, which lies outside the list, as it stands; one that looks
+    // like an entry is told as none of the list's.
+    void addOutside(int i);
     QString headAt(At at) const;
     PythonTable finish(qsizetype tailFrom);
     // The line end that lines a save adds take: what most lines end with.
@@ -103,6 +106,8 @@ private:
     const QStringMatcher m_hardwiredText;
     const QStringMatcher m_endText;
     std::vector<At> m_uneditable;
+    std::vector<int> m_outside; // lines outside the list that open an entry, in file order
+    std::vector<int> m_entries; // the elements read as entries of the list, in table order
     LastEntry m_last;
     int m_toldUpTo = -1; // lines up to here belong to a damaged entry already told
     bool m_behindTold = false;
@@ -128,9 +133,9 @@ PythonTable TableBuilder::build() {
     if ((m_scan.listOpen() || m_scan.brokenInList) && m_scan.entryInsideEntry)
         m_scan.scan(true);
 
-    // The header, copied as it is: line 0, then every line up to the one that
-    // opens the list.
+    // The header, copied as it is: every line up to the one that opens the list.
     if (m_scan.start < 0) {
+        // Python builds no list from the file, whatever its lines look like.
         for (int i = 0; i < n; ++i)
             add(line(i).toString(), i, i);
         m_table.lastEntry = n - 1;
@@ -138,7 +143,7 @@ PythonTable TableBuilder::build() {
         return finish(m_out.size());
     }
     for (int i = 0; i < m_scan.start; ++i)
-        add(line(i).toString(), i, i);
+        addOutside(i);
     m_table.lastEntry = m_scan.start; // with no entry, new ones go first into the list
     for (const ListLiteral& literal : m_scan.literals) {
         if (literal.comprehension)
@@ -176,14 +181,7 @@ PythonTable TableBuilder::readList() {
             i = readOpening(i);
             continue;
         }
-        const PySourceLine& info = m_scan.source[size_t(i)];
-        if (!m_behindTold && !info.start.inString() && info.start.depth < m_scan.depth &&
-            m_scan.opensEntry(i)) {
-            const int close = m_scan.closedBefore(i);
-            tell(close, EntriesBehindList(line(i), i, close));
-            m_behindTold = true;
-        }
-        add(line(i).toString(), i, i); // code behind the list: indentation matters
+        addOutside(i); // code behind the list: indentation matters
         ++i;
     }
     if (m_tailFrom >= 0)
@@ -237,7 +235,7 @@ int TableBuilder::readListLine(int i) {
     // An element in a form that no editor reads (a call of the module's own
     // helper): the user is told, and it stays as it is.
     if (!code.isEmpty() && last >= 0 && i > m_toldUpTo)
-        tellUneditable({i, line(i).size() - TrimPythonStart(line(i)).size()});
+        tellUneditable({i, PythonIndentWidth(line(i))});
     if (info.broken && i > m_toldUpTo)
         tell(i, QuoteNotClosed());
     add(TrimListLine(line(i), info), i, i);
@@ -254,9 +252,11 @@ int TableBuilder::readEntry(int i, int last) {
             PythonEntryId(line(i)) == m_format.hardwiredId)
             m_table.hardwired = element;
         tellUnjoined(i);
+        m_entries.push_back(element);
         add(TrimListLine(line(i), m_scan.source[size_t(i)]), i, i);
         return i + 1;
     }
+    m_entries.push_back(element);
     add(joinEntry(i, last), i, last);
     if (idIs(element, m_format.hardwiredId, m_hardwiredText))
         m_table.hardwired = element;
@@ -419,6 +419,7 @@ int TableBuilder::addShared(int first, int last) {
                 PythonEntryId(texts[qsizetype(e)]) == m_format.hardwiredId)
                 m_table.hardwired = int(m_out.size());
             lastEntry = m_table.lastEntry = int(m_out.size());
+            m_entries.push_back(lastEntry);
         }
         m_out.append(texts[qsizetype(e)]);
     }
@@ -532,6 +533,25 @@ void TableBuilder::addMadeUp(const QString& element) {
     m_spans.push_back({m_bytes.size(), m_bytes.size(), 1, PySourceState(), {}, -1});
 }
 
+void TableBuilder::addOutside(int i) {
+    add(line(i).toString(), i, i);
+    const PySourceLine& info = m_scan.source[size_t(i)];
+    if (info.start.inString() || !m_scan.opensEntry(i))
+        return;
+    // Behind the list, outside brackets and any block, an entry is one the
+    // list closed too early above (a bracket too many): that is damage. One
+    // in a function, a block or another list is code of its own.
+    if (i > m_scan.start && info.start.depth < m_scan.depth && !m_scan.inBlockBody(i)) {
+        if (!m_behindTold) {
+            const int close = m_scan.closedBefore(i);
+            tell(close, EntriesBehindList(line(i), i, close));
+            m_behindTold = true;
+        }
+        return;
+    }
+    m_outside.push_back(i);
+}
+
 void TableBuilder::tellUnjoined(int first) {
     const ListAhead& from = m_scan.ahead[size_t(first)];
     const int close = from.close;
@@ -561,24 +581,39 @@ PythonTable TableBuilder::finish(qsizetype tailFrom) {
         if (at.line < openFrom)
             m_table.uneditable.append(ToldAtLine(at.line, headAt(at)));
     }
+    std::vector<std::pair<int, int>> growth;
     if (m_scan.start >= 0 && !listOpen) {
         // The blocks behind the list are read as the list itself.
         std::vector<int> blocks;
         for (size_t b = 1; b < m_scan.blocks.size(); ++b)
             blocks.push_back(m_scan.blocks[b].start);
-        m_table.growth = FindPythonListGrowth(m_file, m_scan.source, m_scan.closeLine + 1,
-                                              QStringView(m_format.listStart).chopped(2), blocks);
+        m_table.growth =
+            FindPythonListGrowth(m_file, m_scan.source, m_scan.closeLine + 1,
+                                 QStringView(m_format.listStart).chopped(2), blocks, &growth);
+    }
+    // An entry in a statement that adds to the list is told with the statement.
+    for (const int i : m_outside) {
+        if (std::none_of(growth.begin(), growth.end(),
+                         [i](const auto& s) { return s.first <= i && i <= s.second; }))
+            m_table.outside.append(ToldAtLine(i, headAt({i, PythonIndentWidth(line(i))})));
     }
     m_table.lines = PythonLines::Read(m_out.mid(0, tailFrom));
     m_table.tail = PythonLines::Read(m_out.mid(tailFrom), int(tailFrom));
+    const auto mark = [&](qsizetype element, bool enclosed, bool outside) {
+        PythonLines& lines = element < tailFrom ? m_table.lines : m_table.tail;
+        const qsizetype at = element < tailFrom ? element : element - tailFrom;
+        lines.setEnclosed(at, enclosed);
+        lines.setOutsideList(at, outside);
+    };
     qsizetype element = 0;
+    auto entry = m_entries.begin();
     for (const PythonSource::Span& span : m_spans) {
         const bool enclosed = span.start.inString() || span.start.depth > 0;
         for (int k = 0; k < span.elements && element < m_out.size(); ++k, ++element) {
-            if (element < tailFrom)
-                m_table.lines.setEnclosed(element, enclosed);
-            else
-                m_table.tail.setEnclosed(element - tailFrom, enclosed);
+            const bool isEntry = entry != m_entries.end() && *entry == element;
+            if (isEntry)
+                ++entry;
+            mark(element, enclosed, !isEntry);
         }
     }
     PythonSource& source = m_table.source;

@@ -57,6 +57,13 @@ struct PythonTable {
     // builds (FindPythonListGrowth), each as "Line <n>: " and the beginning of
     // its code: what they add is no entry of the table. A save keeps them.
     QStringList growth;
+    // The lines outside the list that look like entries of it (in the header,
+    // in a function or a block behind the list, in another list), each as
+    // "Line <n>: " and the beginning of its code: Python builds no entry of
+    // the list from them where they stand, so they are no entries of the
+    // table (PythonLines::outsideList). One in a statement told in `growth`
+    // is told there only. A save keeps them.
+    QStringList outside;
     // Of a file that defines no list (its entries come from a module it
     // imports, or from nowhere): the sentence that tells so, behind the
     // file's name; empty for a file that defines its list.
@@ -80,8 +87,14 @@ struct PythonTable {
 // open) stays as its lines, and the list is read on behind it; each such entry
 // is told in `damage`, and so is a list that does not close before the end of
 // the file, which the save then must not write over (source.notSaved).
-// A file in which no line opens the list (or an empty one) is told in
-// `noList`, and the save has nothing to write (source.nothingToSave). The
+// Only the entries are entries of the table (of one that could not be joined,
+// its first line): every other element is marked as none of the list's
+// (PythonLines::outsideList), whatever its text. Of the lines outside the
+// list, those that look like entries are told in `outside`, and a line
+// outside brackets and blocks behind the list that does is told in `damage`
+// (the list closed above it). A file in which no line opens the list (or an
+// empty one) is told in `noList`, no element of it is an entry, and the save
+// has nothing to write (source.nothingToSave). The
 // bytes are read in the coding they show (PythonFileCoding), or in `coding`
 // when given.
 PythonTable BuildPythonTable(const QByteArray& bytes, const PythonListFormat& format,

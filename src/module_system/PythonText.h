@@ -171,6 +171,10 @@ inline bool IsPythonWordChar(QChar c) {
 // The text without its leading, or its trailing, blanks and tabs.
 QStringView TrimPythonStart(QStringView text);
 QStringView TrimPythonEnd(QStringView text);
+// How many blanks and tabs lead the text: a line's indentation.
+inline qsizetype PythonIndentWidth(QStringView text) {
+    return text.size() - TrimPythonStart(text).size();
+}
 
 // Scans `lines` from the top of a file.
 QVector<PySourceLine> ScanPythonSource(const QStringList& lines);

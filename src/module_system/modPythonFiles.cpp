@@ -38,12 +38,13 @@ void ShowDamage(const QString& fileName, const PythonTable& table) {
     MsgBox(text, MsgButtons::Ok, MsgIcon::Exclamation, QStringLiteral("Damaged list..."));
 }
 
-// The load's note on the elements of the list in a form that no editor reads
-// and on the statements behind the list that add to it: how many, the first
-// few of each, and that a save keeps them.
+// The load's note on the elements of the list in a form that no editor reads,
+// on the statements behind the list that add to it and on the entries that
+// stand outside it: how many, the first few of each, and that a save keeps them.
 void ShowUneditable(const QString& fileName, const PythonTable& table) {
     const qsizetype entries = table.uneditable.size();
     const qsizetype statements = table.growth.size();
+    const qsizetype outside = table.outside.size();
     QString text = fileName + QStringLiteral(": ");
     if (entries > 0)
         text += QString::number(entries) +
@@ -61,7 +62,14 @@ void ShowUneditable(const QString& fileName, const PythonTable& table) {
                      : QStringLiteral(" statements after its list add entries to it; what they "
                                       "add is not listed:")) +
                 QStringLiteral("\r\n\r\n") + FirstTold(table.growth) + QStringLiteral("\r\n\r\n");
-    const bool one = entries + statements == 1;
+    if (outside > 0)
+        text +=
+            QString::number(outside) +
+            (outside == 1 ? QStringLiteral(" entry stands outside its list, so it is not listed:")
+                          : QStringLiteral(" entries stand outside its list, so they are not "
+                                           "listed:")) +
+            QStringLiteral("\r\n\r\n") + FirstTold(table.outside) + QStringLiteral("\r\n\r\n");
+    const bool one = entries + statements + outside == 1;
     text += QStringLiteral("A save keeps ") +
             (one ? QStringLiteral("it as it is") : QStringLiteral("them as they are")) +
             QStringLiteral("; edit ") + (one ? QStringLiteral("it") : QStringLiteral("them")) +
@@ -118,7 +126,7 @@ bool LoadPythonTable(const QString& fileName, const PythonListFormat& format, Py
         ShowNoList(fileName, format, table);
     if (!table.damage.isEmpty())
         ShowDamage(fileName, table);
-    if (!table.uneditable.isEmpty() || !table.growth.isEmpty())
+    if (!table.uneditable.isEmpty() || !table.growth.isEmpty() || !table.outside.isEmpty())
         ShowUneditable(fileName, table);
     return !failure.pending() && table.damage.isEmpty() && table.noList.isEmpty();
 }

@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 
 // Failures show texts as texts.
@@ -50,4 +52,20 @@ inline void ExpectOneBox(const ScriptedPlatform& platform, const QString& title,
     EXPECT_EQ(platform.boxes[0].title, title);
     EXPECT_EQ(platform.boxes[0].icon, icon);
     EXPECT_EQ(platform.boxes[0].text, text);
+}
+
+// The ids of the list `name` ("troops") that python3 builds from the file
+// `path` (same_lists.py runs it); nothing where it builds no such list.
+inline std::optional<QStringList> PythonListIds(const QString& path, const QString& name) {
+    QProcess python;
+    python.start("python3", {"-B", "-c",
+                             "import sys; sys.path.insert(0, sys.argv[1]); import same_lists as s\n"
+                             "sys.meta_path.append(s.EmptyModules())\n"
+                             "print(' '.join(e[0] for e in s.lists_of(sys.argv[2])[sys.argv[3]]))",
+                             TestDataFolder(), path, name});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(python.readAllStandardOutput())
+        .trimmed()
+        .split(u' ', Qt::SkipEmptyParts);
 }

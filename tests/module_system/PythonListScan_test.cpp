@@ -69,7 +69,7 @@ TEST(PythonListScan, FindsTheListAndWhereEachEntryEnds) {
                            // each entry, -1 for none or none joined
     } rows[] = {
         {"x\ntroops = [\n [\"a\",\n  0],\n [\"b\",0]]\ny", false, "1 4: 2>3 4>4"},
-        {"troops = [\n[\"a\",0],\n]", false, "-1 -1:"}, // line 0 is header
+        {"troops = [\n[\"a\",0],\n]", false, "0 2: 1>1"},
         {"x\ntroops = [] + [\n [\"a\",0]\n] + more", false, "1 3: 2>2"},
         {"x\ntroops = [\n [\"a\",\"\"\"b\n c\"\"\"],\n]", false, "1 4: 2>-1"},
         {"x\ntroops = [\n [\"a\",[1,\n [\"b\",0],\n]", false, "1 -1: 2>-1 3>-1"},

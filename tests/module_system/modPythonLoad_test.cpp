@@ -92,8 +92,9 @@ TEST_F(LoadFiles, MissingFileIsReportedAndLeavesAnEmptyTable) {
 }
 
 // The note at open names exactly what is not listed: the list's part on the
-// line after a backslash, and a file without a list of its own, which lists
-// nothing and saves nothing.
+// line after a backslash, entries outside the list, and a file without a list
+// of its own (a file of bare entries too), which lists nothing and saves
+// nothing. What is listed are the entries of the list Python builds.
 TEST_F(LoadFiles, TheNoteAtOpenNamesWhatIsNotListed) {
     const struct {
         bool (*load)();
@@ -124,6 +125,23 @@ TEST_F(LoadFiles, TheNoteAtOpenNamesWhatIsNotListed) {
          "assigns \"party_templates = [\". Its party templates seem to come from line 1: \"import "
          "module_party_templates_base as base\".\r\n\r\nThe editor lists no party templates and "
          "saves nothing to module_party_templates.py."},
+        {LoadPythonTroops, SavePythonTroops, "module_troops.py",
+         "# -*- coding: utf-8 -*-\nfrom module_troops_parts import *\n[\"a\",\"A\",\n  0],\n",
+         "module_troops.py defines no troop list of its own: no line of it assigns \"troops = "
+         "[\". Its troops seem to come from line 2: \"from module_troops_parts import *\"."
+         "\r\n\r\nThe editor lists no troops and saves nothing to module_troops.py."},
+        {LoadPythonTroops, SavePythonTroops, "module_troops.py",
+         "[\"head\",0],\ntroops = [\n [\"a\",0],\n]\nupgrade(troops,\"a\",\"a\")\n'''\n"
+         " [\"text\",0],\n'''\ndef more():\n  return [\n    [\"made\",0]]\nif x:\n"
+         "  [\"bare\",0]\nextra = [\n [\"extra\",0]]\n",
+         "module_troops.py: 4 entries stand outside its list, so they are not listed:\r\n\r\n"
+         "Line 1: [\"head\" ...\r\nLine 11: [\"made\" ...\r\nLine 13: [\"bare\" ...\r\n"
+         "Line 15: [\"extra\" ...\r\n\r\nA save keeps them as they are; edit them in a text "
+         "editor."},
+        {LoadPythonItems, SavePythonItems, "module_items.py",
+         "items = [\n [\"a\",0],\n [\"items_end\",0],\n]\ndef more():\n  [\"more\",0]\n",
+         "module_items.py: 1 entry stands outside its list, so it is not listed:\r\n\r\nLine 6: "
+         "[\"more\" ...\r\n\r\nA save keeps it as it is; edit it in a text editor."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
@@ -133,6 +151,14 @@ TEST_F(LoadFiles, TheNoteAtOpenNamesWhatIsNotListed) {
         const bool noList = told.contains(QStringLiteral("no line of it assigns"));
         EXPECT_EQ(row.load(), !noList);
         ExpectOneBox(platform, QStringLiteral("Information..."), MsgIcon::Information, told);
+        const QString list = QLatin1String(row.file).mid(7).chopped(3);
+        const PythonLines& lines = list == u"troops"  ? PyTroopLines
+                                   : list == u"items" ? PyItemLines
+                                                      : PyPTLines;
+        const QStringList listed =
+            PythonEntryIds(lines, int(lines.size()) - 1, list == u"party_templates" ? u'(' : u'[');
+        const auto built = PythonListIds(copy.file(QLatin1String(row.file)), list);
+        EXPECT_EQ(listed, built.value_or(noList ? QStringList() : listed));
         platform.boxes.clear();
         if (!noList)
             platform.answer(MsgAnswer::No); // no backup
@@ -190,9 +216,9 @@ TEST_F(LoadShapes, EveryEntryIsARowAndTheRestIsTold) {
          "player temp_troop farmer townsman tutorial_maceman formatted green_guard court_guard "
          "last",
          "1 entry of its list is written in a form this editor can't edit, so it is not "
-         "listed:\r\n\r\nLine 16: [ [\"player_%04d\" ...\r\n\r\n1 statement after its list "
-         "adds entries to it; what it adds is not listed:\r\n\r\nLine 52: "
-         "add_guards(troops)\r\n\r\nA save keeps them"},
+         "listed:\r\n\r\nLine 16: [ [\"player_%04d\" ...\r\n\r\n2 statements after its list "
+         "add entries to it; what they add is not listed:\r\n\r\nLine 52: add_guards(troops)"
+         "\r\nLine 54: troops += [ ...\r\n\r\nA save keeps them"},
         {LoadPythonItems, PyItemLines, ItemRows,
          "no_item horse_meat green_dress court_dress leather_jerkin items_end",
          ":\r\n\r\nLine 10: itm_warhorse(\"brown_paint\" ...\r\nLine 11: "

@@ -252,6 +252,11 @@ const Sequence TroopBlockSequences[] = {
      {{Townsman, ""}, {"upgrade(troops,\"townsman\",\"watchman\")\n", ""}},
      Blocks},
     {"EmptyTheLastBlock", "del:watchman save", {{Watchman, ""}}, Blocks},
+    {"NewUpgradeCallBesideTheOthersNotBehindAFunction",
+     "up:watchman=farmer save",
+     {{"\"townsman\",\"watchman\")\n",
+       "\"townsman\",\"watchman\")\nupgrade(troops,\"watchman\",\"farmer\")\n"}},
+     Blocks},
 };
 const Sequence ItemBlockSequences[] = {
     {"AddAtTheEndBeforeItemsEndInTheLastBlock",

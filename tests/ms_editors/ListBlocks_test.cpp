@@ -1,6 +1,7 @@
 // A list that statements behind it add blocks to ("troops += [") is one list
 // in each editor: every entry of every block is a row, in file order, that
-// shows and updates without a change.
+// shows and updates without a change. An entry a function behind the list
+// builds is none of its rows, nor a troop of a combo.
 #include "ms_editors/items/frmPythonItems.h"
 #include "ms_editors/party_templates/frmPythonPartyTemp.h"
 #include "ms_editors/troops/frmPythonTroops.h"
@@ -41,8 +42,9 @@ using ItemBlocks = BlockRows<frmPythonItems>;
 using TemplateBlocks = BlockRows<frmPythonPartyTemp>;
 
 TEST_F(TroopBlocks, AreOneListThatShowsWhole) {
-    expectRows("lstTroops", "trp_player trp_temp_troop trp_farmer trp_townsman trp_watchman", 0,
+    expectRows("lstTroops", "trp_player trp_temp_troop trp_farmer trp_townsman trp_watchman", 1,
                "troop", "module_troops.py", PyTroopLines);
+    EXPECT_EQ(get<QComboBox>("cmbUpgrade1")->count(), 5);
 }
 TEST_F(ItemBlocks, AreOneListThatShowsWhole) {
     expectRows("lstItems",
@@ -51,8 +53,9 @@ TEST_F(ItemBlocks, AreOneListThatShowsWhole) {
                0, "item", "module_items.py", PyItemLines);
 }
 TEST_F(TemplateBlocks, AreOneListThatShowsWhole) {
-    expectRows("lstPT", "none rescued_prisoners hero_party village_defenders looters", 1,
+    expectRows("lstPT", "none rescued_prisoners hero_party village_defenders looters", 2,
                "party template", "module_party_templates.py", PyPTLines);
+    EXPECT_EQ(get<QComboBox>("cmbPTTroops(0)")->count(), 6); // "none" and the troops
 }
 
 } // namespace

@@ -7,17 +7,17 @@
 
 namespace {
 
-int lastIndex(const QStringList& lines, int max) {
+int lastIndex(PythonListedLines lines, int max) {
     return std::min<int>(max, int(lines.size()) - 1);
 }
 
 // For each line of 0 to max, its entry's number among all entries from 1, or
 // 0 when the line holds no entry.
-QList<int> EntryNumbers(const QStringList& lines, int max) {
+QList<int> EntryNumbers(PythonListedLines lines, int max) {
     QList<int> numbers(lastIndex(lines, max) + 1, 0);
     int number = 0;
     for (qsizetype i = 0; i < numbers.size(); ++i) {
-        if (IsPythonEntry(lines[i], ItemRows.opener))
+        if (lines.isEntry(i, ItemRows.opener))
             numbers[i] = ++number;
     }
     return numbers;
@@ -38,12 +38,12 @@ PythonItemRefusal CheckStoredEntry(const QStringList& lines, int hardwired, int 
 
 } // namespace
 
-PythonEntryRows BuildPythonItemRows(const QStringList& lines, int max, const QString& lowerFilter) {
+PythonEntryRows BuildPythonItemRows(PythonListedLines lines, int max, const QString& lowerFilter) {
     // A filtered row keeps the number its entry has in the full list.
     return BuildPythonEntryRows(lines, max, ItemRows, lowerFilter, RowNumbers::FullList);
 }
 
-PythonItemTypeFilter FilterPythonItemsByType(const QStringList& lines, int max, const QString& type,
+PythonItemTypeFilter FilterPythonItemsByType(PythonListedLines lines, int max, const QString& type,
                                              QStringList& flagRows) {
     PythonItemTypeFilter result;
     const int typeRow = int(flagRows.mid(0, PythonItemTypeCount).indexOf(type));

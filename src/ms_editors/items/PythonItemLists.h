@@ -14,7 +14,7 @@
 // One row per entry of lines 0 to max: "n. itm_id (name)", n the entry's
 // number among all entries from 1. With a filter (in lower case), only the
 // entries whose id or name contains it, case ignored; they keep their numbers.
-PythonEntryRows BuildPythonItemRows(const QStringList& lines, int max,
+PythonEntryRows BuildPythonItemRows(PythonListedLines lines, int max,
                                     const QString& lowerFilter = QString());
 
 struct PythonItemTypeFilter {
@@ -24,7 +24,7 @@ struct PythonItemTypeFilter {
 // The entries of lines 0 to max whose flags hold `type` (flags "0" hold
 // itp_type_horse). Flags that `flagRows` lacks are appended to it, as showing
 // each entry would.
-PythonItemTypeFilter FilterPythonItemsByType(const QStringList& lines, int max, const QString& type,
+PythonItemTypeFilter FilterPythonItemsByType(PythonListedLines lines, int max, const QString& type,
                                              QStringList& flagRows);
 
 // Why an entry may not be deleted or serve as the template of a new item.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module_system/PythonEntryLists.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,4 +11,4 @@
 
 // The rows of each member troop box: "none", then "trp_" and the id of every
 // troop entry of the troop table's lines 0 to max.
-QStringList PythonPTTroopRows(const QStringList& troopLines, int troopMax);
+QStringList PythonPTTroopRows(PythonListedLines troopLines, int troopMax);

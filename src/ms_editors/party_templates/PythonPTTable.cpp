@@ -23,7 +23,7 @@ PythonPTRefusal CheckPythonPTDelete(const QStringList& lines, int line, int hard
     return CheckPythonEntryDelete(lines, line, hardwired, row, PartyTemplateRows.opener);
 }
 
-PythonPTIdProblem CheckNewPythonPTId(const QStringList& lines, int max, const QString& id) {
+PythonPTIdProblem CheckNewPythonPTId(PythonListedLines lines, int max, const QString& id) {
     if (id.isEmpty())
         return PythonPTIdProblem::Empty;
     return PythonIdUsed(lines, max, id, PartyTemplateRows.opener) ? PythonPTIdProblem::Used

@@ -31,7 +31,7 @@ PythonPTRefusal CheckPythonPTDelete(const QStringList& lines, int line, int hard
 enum class PythonPTIdProblem { None, Empty, Used };
 // Whether a new template may take this id: not empty, and no template entry of
 // lines 0 to max has exactly this id (a longer id containing it does not count).
-PythonPTIdProblem CheckNewPythonPTId(const QStringList& lines, int max, const QString& id);
+PythonPTIdProblem CheckNewPythonPTId(PythonListedLines lines, int max, const QString& id);
 
 // The parse-and-build step of the rewrite (RewriteAllPythonEntries): the
 // element as the editor writes it when shown and updated unchanged, or the

@@ -30,3 +30,9 @@ troops += [
 
 upgrade(troops,"farmer","watchman")
 upgrade(troops,"townsman","watchman")
+
+# The guards a scene script hires.
+def hired_guards():
+  return [
+    ["hired_guard","Hired Guard","Hired Guards",tf_guarantee_armor,no_scene,reserved,fac_commoners,[],def_attrib|level(9),wp(60),knows_common,0],
+  ]

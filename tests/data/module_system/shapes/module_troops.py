@@ -50,3 +50,7 @@ def add_guards(troops):
   troops.append(["night_guard","Night Guard","Night Guards",0,0,0,fac_commoners,[],def_attrib,wp(20),knows_common,0])
 
 add_guards(troops)
+if with_night_watch:
+  troops += [
+    ["night_watch","Night Watch","Night Watch",0,0,0,fac_commoners,[],def_attrib,wp(20),knows_common,0],
+  ]
