@@ -436,6 +436,7 @@ TEST_P(WorldSavers, HalfReadFilesAreNotSaved) {
         for (int record = 0; record < list->count(); ++record)
             list->setListIndex(record);
         EXPECT_TRUE(errors().isEmpty()) << errors().join('|').toStdString();
+        EXPECT_TRUE(platform.boxTexts().filter("a save writes it back").isEmpty());
         platform.boxes.clear();
         EXPECT_FALSE(f.save());
         EXPECT_EQ(module.read(f.file), row.bytes);
@@ -521,6 +522,9 @@ TEST_F(WorldFiles, DamageIsToldAtOpenAndTheFileGoesBackAsRead) {
          "Line 2 of your parties.txt, which holds the number of parties twice, holds two that "
          "disagree; the party editor lists the 8 parties the second announces, and a save keeps "
          "line 2 as it was read:\r\n11 8"},
+        // Indexes below 0 show no row and stay.
+        {PartiesSaver, with("parties.txt", "1027 0 2 3 ", "1027 0 -2 -3 "), ""},
+        {TemplatesSaver, with("party_templates.txt", "682 0 1 136 3 ", "682 0 -1 136 -3 "), ""},
         // Told as a file cut short, and only so; the factions it lacks are empty.
         {FactionsSaver,
          with("factions.txt", "\n4\r", "\n6\r"),
@@ -544,8 +548,9 @@ TEST_F(WorldFiles, DamageIsToldAtOpenAndTheFileGoesBackAsRead) {
                 << record;
             if (update->isEnabled())
                 update->click();
+            // Each record's boxes are cleared before the next is shown.
+            EXPECT_TRUE(errors().isEmpty()) << record << ' ' << errors().join('|').toStdString();
         }
-        EXPECT_TRUE(errors().isEmpty()) << errors().join('|').toStdString();
         platform.answer(MsgAnswer::No);
         row.f.save();
         EXPECT_EQ(module.read(row.f.file), row.bytes);
