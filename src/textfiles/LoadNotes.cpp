@@ -25,8 +25,9 @@ void ShowCountMismatch(const QString& fileName, int count, int found, const QStr
 }
 
 void ShowCountTooSmall(const QString& fileName, int count, int found, const QString& kinds,
-                       const QString& editor) {
-    MsgBox(CountSaysFound(fileName, QString::number(count), found, kinds) +
+                       const QString& editor, const QString& cause) {
+    MsgBox((cause.isEmpty() ? QString() : cause + QStringLiteral("\r\n\r\n")) +
+           CountSaysFound(fileName, QString::number(count), found, kinds) +
            QStringLiteral("\r\n\r\nThe ") + editor + QStringLiteral(" lists the first ") +
            QString::number(count) +
            QStringLiteral(" only, and a save writes the others back as "

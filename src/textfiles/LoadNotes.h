@@ -13,8 +13,9 @@ void ShowCountMismatch(const QString& fileName, int count, int found, const QStr
 // Tells the user that line 2 of `fileName` announces `count` records of
 // `kinds` ("factions", "parties") while `found` follow it: the `editor` lists
 // the announced ones only, and a save writes the others back as they stand.
+// `cause`, when not empty, is a sentence told before it.
 void ShowCountTooSmall(const QString& fileName, int count, int found, const QString& kinds,
-                       const QString& editor);
+                       const QString& editor, const QString& cause = QString());
 
 // What a loader found damaged in a file, told after the load in one box of
 // its own, beside the failure report: which line and which record, and what

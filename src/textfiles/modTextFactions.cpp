@@ -87,41 +87,69 @@ void NoteUnreadableFaction(CountedFile& file, int i, qsizetype first) {
     if (read.complete)
         return;
     const QString record = QStringLiteral(" of faction ") + QString::number(i);
-    const QString unreadable = QStringLiteral(", so the faction editor shows faction # ") +
-                               QString::number(i) +
-                               QStringLiteral(" as unreadable and does not update it");
+    const QString faction = QStringLiteral("faction");
     if (!read.firstLineWhole) {
-        file.noteRecord(first, QStringLiteral(", the first line") + record +
+        file.noteUnreadable(
+            first,
+            QStringLiteral(", the first line") + record +
+                UnreadableWordNote(read.unreadable,
                                    QStringLiteral(", is not as the game writes it (a lead word "
                                                   "where the game writes one, the id, the name, "
                                                   "the flag word and the colour, each followed "
-                                                  "by a blank): a word may have been lost") +
-                                   unreadable);
+                                                  "by a blank): a word may have been lost")),
+            faction, i);
     } else {
-        file.noteRecord(first + 1,
-                        QStringLiteral(", the relation line") + record +
-                            QStringLiteral(", does not hold a relation to each of the ") +
-                            QString::number(FactionsRead) +
-                            QStringLiteral(" factions (a blank, then each relation "
-                                           "followed by a blank): a word may have "
-                                           "been lost") +
-                            unreadable);
+        file.noteUnreadable(first + 1,
+                            QStringLiteral(", the relation line") + record +
+                                QStringLiteral(", does not hold a relation to each of the ") +
+                                QString::number(FactionsRead) +
+                                QStringLiteral(" factions (a blank, then each relation followed "
+                                               "by a blank): a word may have been lost"),
+                            faction, i);
     }
 }
 
 // The lines after the last faction that belong to none: the game closes the
-// file with the last faction's rank count ("0 "), which is no such line.
+// file with the last faction's rank count ("0 "), which is no such line,
+// wherever a line put in stands before it.
 QString StrayFactionLines(const CountedFile& file) {
     QStringList rest = file.rest();
-    qsizetype first = file.lineNumber() + 1;
-    const auto closing = std::find_if(rest.begin(), rest.end(),
-                                      [](const QString& line) { return !IsBlankLine(line); });
-    if (closing != rest.end() && IsWholeNumber(LineWord(*closing, 0).value_or(QString()))) {
-        first += closing - rest.begin() + 1;
-        rest.erase(rest.begin(), closing + 1);
+    auto closing = std::find_if(rest.begin(), rest.end(), IsLoneRankLine);
+    if (closing == rest.end()) {
+        closing = std::find_if(rest.begin(), rest.end(),
+                               [](const QString& line) { return !IsBlankLine(line); });
+        if (closing != rest.end() && !IsWholeNumber(LineWord(*closing, 0).value_or(QString())))
+            closing = rest.end();
     }
-    return StrayLinesAfter(FactionsFormat.fileName, QStringLiteral("faction"), first, rest,
-                           FactionID);
+    if (closing != rest.end())
+        closing->clear(); // the closing line is no line of no faction
+    return StrayLinesAfter(FactionsFormat.fileName, QStringLiteral("faction"),
+                           file.lineNumber() + 1, rest, FactionID);
+}
+
+// Notes the first line of faction i (its first line being line `first`) that
+// cannot be the line the faction has there: a line lost or put in shifts every
+// faction after it by one line, so relation lines stand where faction lines
+// belong, or the other way. A line put in before the relation line that looks
+// like one holds fewer relation values than the one after it.
+void NoteFactionOutOfPlace(CountedFile& file, int i, qsizetype first) {
+    const QString record = QStringLiteral(" of faction ") + QString::number(i);
+    const QString& relations = FactionRelLine.last();
+    if (!BeginsFaction(FactionLine.last())) {
+        file.noteShifted(first, QStringLiteral(", the first line") + record +
+                                    QStringLiteral(", holds no faction id (fac_...) as its first "
+                                                   "or second word"));
+    } else if (!IsRelationLine(relations)) {
+        file.noteShifted(first + 1, QStringLiteral(", the relation line") + record +
+                                        QStringLiteral(", is no line of relation values"));
+    } else if (IsRelationLine(file.peek()) &&
+               NumberWords(relations, true) < NumberWords(file.peek(), true)) {
+        file.noteShifted(first + 1, QStringLiteral(", the relation line") + record +
+                                        QStringLiteral(", holds fewer relation values than line ") +
+                                        QString::number(first + 2) +
+                                        QStringLiteral(" after it, which stands where no relation "
+                                                       "line belongs"));
+    }
 }
 
 } // namespace
@@ -142,23 +170,14 @@ bool LoadTextFactions() {
         FactionRelLine.append(file.next());
         if (file.complete())
             ++whole;
-        // A line lost or put in shifts every faction after it by one line, so
-        // relation lines stand where faction lines belong, or the other way.
-        const QString record = QStringLiteral(" of faction ") + QString::number(i);
-        if (!BeginsFaction(FactionLine.last())) {
-            file.noteShifted(firstLines.last(),
-                             QStringLiteral(", the first line") + record +
-                                 QStringLiteral(", holds no faction id (fac_...) as its first or "
-                                                "second word"));
-        } else if (!IsRelationLine(FactionRelLine.last())) {
-            file.noteShifted(file.lineNumber(),
-                             QStringLiteral(", the relation line") + record +
-                                 QStringLiteral(", is no line of relation values"));
-        }
-        // A rank word on a line of its own belongs to this faction when the
-        // next faction follows it; after the last one it is the file's tail.
+        NoteFactionOutOfPlace(file, i, firstLines.last());
+        // A rank word on a line of its own belongs to this faction, unless the
+        // next line is a faction's line that begins with a rank word of its own
+        // (then the lone one is one too many); after the last faction it is
+        // the file's tail.
         const bool rankLine =
-            i + 1 < count && IsLoneRankLine(file.peek()) && BeginsFaction(file.peek(1));
+            i + 1 < count && IsLoneRankLine(file.peek()) &&
+            !(BeginsFaction(file.peek(1)) && FactionLineHasLeadWord(file.peek(1)));
         FactionRankLine.append(rankLine ? file.next() : QString());
     }
     const int read = int(FactionLine.size());
@@ -172,11 +191,11 @@ bool LoadTextFactions() {
     // Only the factions read have an id; the empty ones a short file lacks,
     // and the one the end of the file cut, are no further damage. A faction
     // the editor cannot read whole is damage in the file, told as such, not a
-    // fault of the program; in a file read shifted, the shift is told.
+    // fault of the program; from where a file was read shifted, the shift is.
     for (int i = 0; i < read; ++i) {
         if (i > 0)
             SplitFactionLine(FactionLine.at(i), FactionID[i], FactionName[i]);
-        if (i < whole && !file.shifted())
+        if (i < whole)
             NoteUnreadableFaction(file, i, firstLines.at(i));
     }
     FactionsTail = file.rest();

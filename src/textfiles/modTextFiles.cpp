@@ -221,7 +221,18 @@ void CountedFile::noteRecord(qsizetype line, const QString& note) {
     if (!m_head.readsAsOwn()) {
         return; // its records are of another layout: the version is told
     }
+    if (m_shifted && line >= m_shiftedFrom) {
+        return; // read from the wrong lines: the shift is told
+    }
     m_notes.add(m_notes.line(line) + note + QStringLiteral(":\r\n") + m_lines.value(line - 1));
+}
+
+void CountedFile::noteUnreadable(qsizetype line, const QString& note, const QString& kind,
+                                 int record) {
+    noteRecord(line, note + QStringLiteral(", so the ") + m_head.format.editor +
+                         QStringLiteral(" shows ") + kind + QStringLiteral(" # ") +
+                         QString::number(record) +
+                         QStringLiteral(" as unreadable and does not update it"));
 }
 
 void CountedFile::noteShifted(qsizetype line, const QString& note) {
@@ -229,6 +240,7 @@ void CountedFile::noteShifted(qsizetype line, const QString& note) {
         return;
     }
     m_shifted = true;
+    m_shiftedFrom = line;
     if (!m_head.readsAsOwn()) {
         return;
     }
@@ -239,6 +251,17 @@ void CountedFile::noteShifted(qsizetype line, const QString& note) {
                 format.editor +
                 QStringLiteral(" will not save this file, as that would write them over the "
                                "wrong lines."));
+}
+
+QString CountedFile::repeatedLine() const {
+    // A record line put in twice makes one record more than line 2 announces;
+    // no two neighbouring lines of the game's files are the same.
+    for (qsizetype k = 3; k < m_lines.size(); ++k) {
+        if (m_lines.at(k) == m_lines.at(k - 1) && !IsBlankLine(m_lines.at(k)))
+            return m_notes.line(k + 1) + QStringLiteral(" repeats line ") + QString::number(k) +
+                   QStringLiteral(": it may have been put in twice.");
+    }
+    return QString();
 }
 
 void CountedFile::tellDamage(bool (*beginsRecord)(const QString& line), const QString& stray) {
@@ -273,7 +296,7 @@ void CountedFile::tellDamage(bool (*beginsRecord)(const QString& line), const QS
         const qsizetype uncounted = std::count_if(left.begin(), left.end(), beginsRecord);
         if (uncounted > 0) {
             ShowCountTooSmall(format.fileName, m_count, m_count + int(uncounted), format.kinds,
-                              format.editor);
+                              format.editor, repeatedLine());
         } else {
             strayTold = stray;
         }

@@ -112,8 +112,13 @@ public:
     const LineEnds& lineEnds() const { return m_ends; }
 
     // Notes for the user that the record whose first line is line `line`
-    // (from 1) is damaged, as `note` says.
+    // (from 1) is damaged, as `note` says; not from the line on where the
+    // records were read shifted (noteShifted), as those follow from the shift.
     void noteRecord(qsizetype line, const QString& note);
+    // Notes that record `record`, a `kind` ("party template"), cannot be read
+    // whole, its line `line` being damaged as `note` says: its editor shows it
+    // as unreadable and does not update it.
+    void noteUnreadable(qsizetype line, const QString& note, const QString& kind, int record);
     // Notes that line `line` (from 1) is not the line of a record that its
     // place calls for, as `note` says: a line is missing or one too many, and
     // the records from there on were read shifted. Only the first such place
@@ -128,13 +133,18 @@ public:
         return !complete() || m_shifted || !m_head.readsAsOwn() || !m_notes.isEmpty();
     }
     // Ends the load: tells the user of the records that follow those the count
-    // line announces (lines of the rest for which `beginsRecord` holds), and
+    // line announces (lines of the rest for which `beginsRecord` holds, and a
+    // line among them that repeats the one before it), and
     // in a box of its own of what was noted damaged, a file cut short or a
     // count that is no number included, and of the lines of no record after
     // the last (`stray`, StrayLines::told) unless records follow it.
     void tellDamage(bool (*beginsRecord)(const QString& line), const QString& stray = QString());
 
 private:
+    // The first line of the records that repeats the line before it, told
+    // ("Line 6 of your ... repeats line 5 ..."); empty when none does.
+    QString repeatedLine() const;
+
     QStringList m_lines;
     qsizetype m_next = 0;
     int m_count = 0;   // the records line 2 announces
@@ -144,6 +154,7 @@ private:
     bool m_pastEnd = false;
     bool m_recordCut = false; // the end of the file came inside a record
     bool m_shifted = false;
+    qsizetype m_shiftedFrom = 0; // the line noteShifted named
     FileHead m_head;
     LineEnds m_ends;
     LoadNotes m_notes;

@@ -41,6 +41,51 @@ void NoteCountsDisagreeing(CountedFile& file) {
                                           "line 2 as it was read"));
 }
 
+// The game writes a party's bearing alone on the party's second line, and
+// reads any number there.
+bool IsBearingLine(const QString& line) {
+    const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+    return words.size() == 1 && DecimalWord(words.first());
+}
+
+// Notes what is wrong with party i, whose first line is line `first`: the
+// first of its lines that cannot be the line the party has there (a line lost
+// or put in shifts every party after it by one line), and what of its first
+// line cannot be read (`fewWords`: it lacks its id or name), unless that line
+// is where the shift begins (CountedFile::noteRecord).
+void NoteParty(CountedFile& file, int i, qsizetype first, bool fewWords) {
+    const QString record = QStringLiteral(" of party ") + QString::number(i);
+    if (!BeginsParty(PartyLine.last())) {
+        file.noteShifted(first, QStringLiteral(", the first line") + record +
+                                    QStringLiteral(", holds no party id (p_...) as its word 4 "
+                                                   "(counting from 0)"));
+    } else if (!IsBearingLine(PartyLine2.last())) {
+        file.noteShifted(first + 1, QStringLiteral(", the second line") + record +
+                                        QStringLiteral(", holds no bearing (one number, as the "
+                                                       "game writes it)"));
+    }
+    if (fewWords) {
+        file.noteRecord(first, QStringLiteral(", the first line") + record +
+                                   QStringLiteral(", holds fewer words than a party's first line, "
+                                                  "whose words 4 and 5 (counting from 0) are the "
+                                                  "party's id and name"));
+        return;
+    }
+    PendingFailure shape;
+    const PartyRead read = DecodeParty(PartyLine.last(), shape);
+    if (read.complete)
+        return;
+    file.noteUnreadable(
+        first,
+        QStringLiteral(", the first line") + record +
+            UnreadableWordNote(read.unreadable,
+                               QStringLiteral(", is not as the game writes it (a number where the "
+                                              "party editor reads one, and after word 22, the "
+                                              "member count, four whole numbers for each "
+                                              "member): a word may have been lost or put in")),
+        QStringLiteral("party"), i);
+}
+
 QString StrayPartyLines(const CountedFile& file) {
     QStringList ids;
     for (int i = 0; i < PartyCount; ++i)
@@ -68,36 +113,9 @@ bool LoadTextParties() {
         PartyLine2.append(file.next());
         PendingFailure words;
         PartyIDs.append({WordAt(line, 4, words), WordAt(line, 5, words)});
-        if (!file.complete()) {
+        if (!file.complete())
             break; // the end of the file cut it: told so
-        } else if (words.pending()) {
-            file.noteRecord(lineNumber,
-                            QStringLiteral(", the first line of party ") + QString::number(i) +
-                                QStringLiteral(", holds fewer words than a party's first line, "
-                                               "whose words 4 and 5 (counting from 0) are the "
-                                               "party's id and name"));
-        }
-        if (!BeginsParty(line)) {
-            // A line lost or put in shifts every party after it by one line.
-            file.noteShifted(lineNumber, QStringLiteral(", the first line of party ") +
-                                             QString::number(i) +
-                                             QStringLiteral(", holds no party id (p_...) as its "
-                                                            "word 4 (counting from 0)"));
-        } else if (BeginsParty(PartyLine2.last())) {
-            file.noteShifted(lineNumber + 1, QStringLiteral(", the second line of party ") +
-                                                 QString::number(i) +
-                                                 QStringLiteral(", is the first line of a party"));
-        } else if (PendingFailure shape; !words.pending() && !DecodeParty(line, shape).complete) {
-            file.noteRecord(
-                lineNumber,
-                QStringLiteral(", the first line of party ") + QString::number(i) +
-                    QStringLiteral(", is not as the game writes it (a number where the "
-                                   "party editor reads one, and after word 22, the member "
-                                   "count, four whole numbers for each member): a word may "
-                                   "have been lost or put in, so the party editor shows "
-                                   "party # ") +
-                    QString::number(i) + QStringLiteral(" as unreadable and does not update it"));
-        }
+        NoteParty(file, i, lineNumber, words.pending());
     }
     PartyCount = RecordsHeld(count, int(PartyLine.size()));
     // One element more than there are parties, as the party editor expects.

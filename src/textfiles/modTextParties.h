@@ -24,8 +24,8 @@ bool LoadTextParties();
 // Whether the last load read every party the count line announced; a save
 // must not write a half-read file over the whole one.
 extern bool PartiesComplete;
-// Whether the last load read the partys shifted (a line lost or put in, so a
-// line stands where a party's first line belongs); not saved either.
+// Whether the last load read the parties shifted (a line lost or put in, so a
+// line stands where a line of another kind belongs); not saved either.
 extern bool PartiesShifted;
 // Whether the last load told the user that parties.txt is damaged or of
 // another version: what an editor then cannot read of a party is that damage,

@@ -26,6 +26,38 @@ bool BeginsTemplate(const QString& line) {
     return line.startsWith(QLatin1String("pt_"));
 }
 
+// Notes what is wrong with template i, the line last read: that it cannot be a
+// template's line at all (a line put in shifts every template after it by one
+// line), or what of it cannot be read (`fewWords`: it lacks its id or name).
+void NoteTemplate(CountedFile& file, int i, bool fewWords) {
+    const QString record = QStringLiteral(", the line of template ") + QString::number(i);
+    const QString& line = PartyTempLine.last();
+    if (!BeginsTemplate(line)) {
+        file.noteShifted(file.lineNumber(),
+                         record + QStringLiteral(", begins with no template id (pt_...)"));
+        return;
+    }
+    if (fewWords) {
+        file.noteRecord(file.lineNumber(),
+                        record + QStringLiteral(", holds fewer words than a template's line, "
+                                                "which begins with the template's id and name"));
+        return;
+    }
+    PendingFailure shape;
+    const PartyTemplateRead read = DecodePartyTemplate(line, shape);
+    if (read.complete)
+        return;
+    file.noteUnreadable(
+        file.lineNumber(),
+        record + UnreadableWordNote(
+                     read.unreadable,
+                     QStringLiteral(", is not as the game writes it (the id, the name, the flag "
+                                    "word, the menu, the faction and the personality, then six "
+                                    "member slots, each -1 or the troop, the minimum, the maximum "
+                                    "and the member flags): a word may have been lost or put in")),
+        QStringLiteral("party template"), i);
+}
+
 QString StrayTemplateLines(const CountedFile& file) {
     QStringList ids;
     for (int i = 0; i < PartyTempCount; ++i)
@@ -48,31 +80,7 @@ bool LoadTextPartyTemplates() {
         PartyTempLine.append(line);
         PendingFailure words;
         PartyTempIDs.append({WordAt(line, 0, words), WordAt(line, 1, words)});
-        if (words.pending()) {
-            file.noteRecord(file.lineNumber(),
-                            QStringLiteral(", the line of template ") + QString::number(i) +
-                                QStringLiteral(", holds fewer words than a template's line, "
-                                               "which begins with the template's id and name"));
-        }
-        if (!BeginsTemplate(line)) {
-            // A line put in shifts every template after it by one line.
-            file.noteShifted(file.lineNumber(), QStringLiteral(", the line of template ") +
-                                                    QString::number(i) +
-                                                    QStringLiteral(", begins with no template id "
-                                                                   "(pt_...)"));
-        } else if (PendingFailure shape;
-                   !words.pending() && !DecodePartyTemplate(line, shape).complete) {
-            file.noteRecord(
-                file.lineNumber(),
-                QStringLiteral(", the line of template ") + QString::number(i) +
-                    QStringLiteral(", is not as the game writes it (the id, the name, "
-                                   "the flag word, the menu, the faction and the "
-                                   "personality, then six member slots, each -1 or "
-                                   "the troop, the minimum, the maximum and the member "
-                                   "flags): a word may have been lost or put in, so "
-                                   "the party template editor shows party template # ") +
-                    QString::number(i) + QStringLiteral(" as unreadable and does not update it"));
-        }
+        NoteTemplate(file, i, words.pending());
     }
     PartyTempCount = RecordsHeld(count, int(PartyTempLine.size()));
     // One element more than there are templates, as the template editor expects.

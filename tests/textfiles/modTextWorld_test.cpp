@@ -161,7 +161,7 @@ TEST_F(WorldFiles, IncompleteFilesAreToldAndMarked) {
         {Factions, {"h", "-2", "0 "}, 0, {"0 "}, "the number of factions, reads '-2'."},
         {Factions, {}, 0, {}, "the number of factions, is missing."},
         {Factions, missing, 0, {}},
-        {Parties, {"h", "2 2", " 1 0 0 p_a A ", "x"}, 2, {}, "ends after 1 of the 2 parties"},
+        {Parties, {"h", "2 2", " 1 0 0 p_a A ", "0.0"}, 2, {}, "ends after 1 of the 2 parties"},
         {Parties, {"h", "2 x", " 1 0 0 p_a A ", "x"}, 0, {" 1 0 0 p_a A ", "x"}},
         // Line 2 without its second word: that word is missing, not wrong.
         {Parties, {"h", "2", " 1 0 0 p_a A ", "x"}, 0, {" 1 0 0 p_a A ", "x"}, "reads '2'."},
@@ -210,7 +210,7 @@ TEST_F(WorldFiles, RecordsAShortFileLacksStayEmpty) {
     EXPECT_EQ(FactionID, (QStringList{"", "fac_a", "", ""}));
     EXPECT_EQ(FactionName, (QStringList{"", "Alpha", "", ""}));
 
-    module.write("parties.txt", lines({"h", "2 2", " 1 0 0 p_a A ", "x"}));
+    module.write("parties.txt", lines({"h", "2 2", " 1 0 0 p_a A ", "0.0"}));
     EXPECT_FALSE(LoadTextParties());
     ASSERT_EQ(PartyIDs.size(), 3);
     EXPECT_EQ(PartyIDs.at(0).Id, "p_a");
@@ -231,7 +231,7 @@ TEST_F(WorldFiles, RecordsAShortFileLacksStayEmpty) {
 }
 
 TEST_F(WorldFiles, ShortRecordsAreTold) {
-    module.write("parties.txt", lines({"h", "1 1", " 1 0 0 p_only", "x"}));
+    module.write("parties.txt", lines({"h", "1 1", " 1 0 0 p_only", "0.0"}));
     EXPECT_TRUE(LoadTextParties());
     EXPECT_EQ(PartyIDs.at(0).Id, "p_only");
     EXPECT_EQ(PartyIDs.at(0).Name, QString());
@@ -436,6 +436,7 @@ TEST_P(WorldSavers, HalfReadFilesAreNotSaved) {
         for (int record = 0; record < list->count(); ++record)
             list->setListIndex(record);
         EXPECT_TRUE(errors().isEmpty()) << errors().join('|').toStdString();
+        EXPECT_TRUE(platform.boxTexts().filter("a save writes it back").isEmpty());
         platform.boxes.clear();
         EXPECT_FALSE(f.save());
         EXPECT_EQ(module.read(f.file), row.bytes);
@@ -521,6 +522,33 @@ TEST_F(WorldFiles, DamageIsToldAtOpenAndTheFileGoesBackAsRead) {
          "Line 2 of your parties.txt, which holds the number of parties twice, holds two that "
          "disagree; the party editor lists the 8 parties the second announces, and a save keeps "
          "line 2 as it was read:\r\n11 8"},
+        // A line put in, named by its line: the records before it show, those
+        // read shifted from it are unreadable and the file is not saved.
+        {PartiesSaver,
+         with("parties.txt", "0 1 3 0 1 \r\n", "0 1 3 0 1 \r\njunk\r\n"),
+         "Line 10 of your parties.txt, the second line of party 3, holds no bearing",
+         {4, 5, 6, 7}},
+        {FactionsSaver,
+         with("factions.txt", "Varr 0 11184810 \r\n", "Varr 0 11184810 \r\n 0.1 \r\n"),
+         "Line 6 of your factions.txt, the relation line of faction 1, holds fewer",
+         {1, 2, 3}},
+        {FactionsSaver,
+         with("factions.txt", "\r\n0 fac_order", "\r\n0 \r\n0 fac_order"),
+         "Line 7 of your factions.txt, the first line of faction 2, holds no faction id",
+         {2, 3}},
+        {FactionsSaver, with("factions.txt", "1.000000 \r\n0 ", "1.000000 \r\n1 2 3\r\n0 "),
+         "1 line of your factions.txt belongs to no faction; a save keeps it where it stands:\r\n"
+         "Line 11, after fac_outlaws: 1 2 3\r\n\r\n"},
+        {TemplatesSaver,
+         with("party_templates.txt", "\npt_v", "\npt_none none 0 0 0 0 -1 -1 -1 -1 -1 -1 \r\npt_v"),
+         "Line 4 of your party_templates.txt repeats line 3: it may have been put in twice."},
+        // Indexes below 0 show no row and stay; a flag word below 0 is told.
+        {PartiesSaver, with("parties.txt", "1027 0 2 3 ", "1027 0 -2 -3 "), ""},
+        {TemplatesSaver, with("party_templates.txt", "682 0 1 136 3 ", "682 0 -1 136 -3 "), ""},
+        {PartiesSaver,
+         with("parties.txt", " 1027 ", " -1027 "),
+         "Line 9 of your parties.txt, the first line of party 3, holds '-1027' as its word 6",
+         {3}},
         // Told as a file cut short, and only so; the factions it lacks are empty.
         {FactionsSaver,
          with("factions.txt", "\n4\r", "\n6\r"),
@@ -544,8 +572,9 @@ TEST_F(WorldFiles, DamageIsToldAtOpenAndTheFileGoesBackAsRead) {
                 << record;
             if (update->isEnabled())
                 update->click();
+            // Each record's boxes are cleared before the next is shown.
+            EXPECT_TRUE(errors().isEmpty()) << record << ' ' << errors().join('|').toStdString();
         }
-        EXPECT_TRUE(errors().isEmpty()) << errors().join('|').toStdString();
         platform.answer(MsgAnswer::No);
         row.f.save();
         EXPECT_EQ(module.read(row.f.file), row.bytes);

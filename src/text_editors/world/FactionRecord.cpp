@@ -62,6 +62,7 @@ FactionRead DecodeFaction(const QString& line1, const QString& relationLine, int
     r.green = static_cast<int>(colour.bits(8, 8));
     r.blue = static_cast<int>(colour.bits(0, 8));
     read.firstLineWhole = w.complete();
+    read.unreadable = w.unreadable();
 
     const QStringList words = RelationWords(relationLine);
     r.relations = words.mid(1, factionCount);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Failure.h"
+#include "text_editors/world/WorldWords.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,7 @@ struct FactionRead {
     bool firstLineWhole = false; // line 1 holds every word, its numbers numbers
     bool relationsWhole = false; // line 2 holds a relation to every faction
     bool complete = false;       // both; only then may the record be updated
+    UnreadableWord unreadable;   // the first word of line 1 that is not the number it must be
 };
 
 // Splits a faction's lines; `factionCount` is the number of factions the file

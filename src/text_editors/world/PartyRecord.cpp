@@ -72,7 +72,7 @@ PartyRead DecodeParty(const QString& line, PendingFailure& failure) {
     r.posY = w.text(PosYWord);
     const int count = w.index(MemberCountWord);
     if (count < 0 && w.complete())
-        w.missing();
+        w.notAsWanted(MemberCountWord, QStringLiteral("a whole number of 0 or more"));
     for (int m = 0; m < count; ++m) {
         if (MemberWord(m + 1) > w.size()) {
             w.missing();
@@ -89,6 +89,7 @@ PartyRead DecodeParty(const QString& line, PendingFailure& failure) {
     if (w.complete() && MoreMemberWords(w.words().mid(MemberWord(count))))
         w.missing();
     read.complete = w.complete();
+    read.unreadable = w.unreadable();
     return read;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Failure.h"
 #include "text_editors/world/PartyFlags.h"
+#include "text_editors/world/WorldWords.h"
 
 #include <QList>
 #include <QString>
@@ -47,8 +48,9 @@ struct PartyRecord {
 };
 
 struct PartyRead {
-    PartyRecord record;    // as far as the line could be read
-    bool complete = false; // every word was read; only then may the record be updated
+    PartyRecord record;        // as far as the line could be read
+    bool complete = false;     // every word was read; only then may the record be updated
+    UnreadableWord unreadable; // the first word that is not the number it must be
 };
 
 // Splits a party's first line. A line too short for its words or its member

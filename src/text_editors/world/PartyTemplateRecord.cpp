@@ -84,6 +84,7 @@ PartyTemplateRead Decode(const QString& line, PendingFailure& failure, SlotWords
     if (!ReadSlots(w, r.members, slotWords))
         w.missing();
     read.complete = w.complete();
+    read.unreadable = w.unreadable();
     return read;
 }
 

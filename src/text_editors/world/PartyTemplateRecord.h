@@ -2,6 +2,7 @@
 
 #include "platform/Failure.h"
 #include "text_editors/world/PartyFlags.h"
+#include "text_editors/world/WorldWords.h"
 
 #include <QString>
 
@@ -47,6 +48,7 @@ struct PartyTemplateRecord {
 struct PartyTemplateRead {
     PartyTemplateRecord record; // as far as the line could be read; slots not read are empty
     bool complete = false;      // only then may the record be updated
+    UnreadableWord unreadable;  // the first word that is not the number it must be
 };
 
 // Splits a template line. The member slots are read backwards from the end of

@@ -85,12 +85,34 @@ QString CountWordProblem(const TypedWord& word) {
 LineWords::LineWords(const QString& line, PendingFailure& failure)
     : m_words(line.split(u' ')), m_failure(failure) {}
 
-template <typename T> std::optional<T> LineWords::read(int i, std::optional<T> value) {
+namespace {
+const QString WholeNumber = QStringLiteral("a whole number");
+const QString UnsignedNumber = QStringLiteral("a whole number of 0 or more");
+} // namespace
+
+QString UnreadableWordNote(const UnreadableWord& word, const QString& otherwise) {
+    if (word.index < 0)
+        return otherwise;
+    return QStringLiteral(", holds '") + word.text + QStringLiteral("' as its word ") +
+           QString::number(word.index) +
+           QStringLiteral(" (counting from 0), where the game writes ") + word.wanted;
+}
+
+template <typename T>
+std::optional<T> LineWords::read(int i, std::optional<T> value, const QString& wanted) {
     if (i >= m_words.size())
         missing();
     else if (!value)
-        m_complete = false;
+        noteUnreadable(i, wanted);
     return value;
+}
+
+void LineWords::noteUnreadable(int i, const QString& wanted) {
+    // Only the first fault is named; an empty word (two blanks in a row, or
+    // the closing blank's) is a word lost rather than one written wrong.
+    if (m_complete && !m_words.at(i).isEmpty())
+        m_unreadable = {i, m_words.at(i), wanted};
+    m_complete = false;
 }
 
 QString LineWords::text(int i) {
@@ -103,13 +125,13 @@ QString LineWords::text(int i) {
 int LineWords::index(int i) {
     const std::optional<int> value =
         i < m_words.size() ? IndexWord(m_words.at(i), m_failure) : std::nullopt;
-    return read(i, value).value_or(-1);
+    return read(i, value, WholeNumber).value_or(-1);
 }
 
 BitWord LineWords::bits(int i) {
     const std::optional<BitWord> value =
         i < m_words.size() ? BitsWord(m_words.at(i), m_failure) : std::nullopt;
-    return read(i, value).value_or(BitWord());
+    return read(i, value, UnsignedNumber).value_or(BitWord());
 }
 
 QString LineWords::number(int i) {
@@ -118,10 +140,15 @@ QString LineWords::number(int i) {
         value = m_words.at(i);
     else if (i < m_words.size())
         m_failure.raise(Err::TypeMismatch);
-    return read(i, value).value_or(QString());
+    return read(i, value, WholeNumber).value_or(QString());
 }
 
 void LineWords::missing() {
     m_failure.raise(Err::SubscriptOutOfRange);
     m_complete = false;
+}
+
+void LineWords::notAsWanted(int i, const QString& wanted) {
+    noteUnreadable(i, wanted);
+    m_failure.raise(Err::SubscriptOutOfRange);
 }

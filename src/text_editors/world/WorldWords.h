@@ -62,6 +62,19 @@ std::optional<int> CountWord(QStringView word);
 // The message that refuses `word` as a member count (CountWord), or the empty text.
 QString CountWordProblem(const TypedWord& word);
 
+// The first word of a record line that stands where the record needs a number
+// but is not the number needed there (a flag word below 0, a fraction where a
+// whole number belongs).
+struct UnreadableWord {
+    int index = -1; // counted from 0; -1 when every word was read
+    QString text;
+    QString wanted; // "a whole number of 0 or more"
+};
+// How a load's note names `word` of a record line: ", holds '-5' as its word 6
+// (counting from 0), where the game writes a whole number of 0 or more";
+// `otherwise` when there is no such word.
+QString UnreadableWordNote(const UnreadableWord& word, const QString& otherwise);
+
 // The words of a record line, read one at a time by a decoder. A word the line
 // lacks raises 9, a number word that is no number 13; either makes the
 // record incomplete, and the reader gives a stand-in value so the rest of the
@@ -86,11 +99,20 @@ public:
     QString number(int i);
     // Marks the record incomplete for a word the line's shape lacks (failure 9).
     void missing();
+    // The same for word `i`, which is there but not `wanted` (a number the
+    // line's shape cannot take).
+    void notAsWanted(int i, const QString& wanted);
+    // The word that made the record incomplete when it was there but not the
+    // number wanted; none (index -1) when the first fault was a word lost.
+    const UnreadableWord& unreadable() const { return m_unreadable; }
 
 private:
-    template <typename T> std::optional<T> read(int i, std::optional<T> value);
+    template <typename T>
+    std::optional<T> read(int i, std::optional<T> value, const QString& wanted);
+    void noteUnreadable(int i, const QString& wanted);
 
     QStringList m_words;
     PendingFailure& m_failure;
     bool m_complete = true;
+    UnreadableWord m_unreadable;
 };

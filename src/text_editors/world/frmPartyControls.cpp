@@ -1,6 +1,5 @@
 #include "text_editors/world/frmPartyControls.h"
 
-#include "platform/Failure.h"
 #include "platform/TextFile.h"
 #include "platform/gui/Controls.h"
 #include "platform/gui/ToggleList.h"
@@ -18,22 +17,8 @@ bool RefuseUnstorable(const QList<TypedWord>& words, const QString& file, TextCo
     return false;
 }
 
-void ShowRow(ComboBox* combo, int index, PendingFailure& failure, MinusOne minusOne) {
+void ShowStoredRow(ComboBox* combo, int index) {
     combo->setListIndex(index);
-    const bool noRow = (index == -1 && minusOne == MinusOne::MeansNoRow) || index == BeyondEveryRow;
-    if (!noRow && (index < 0 || combo->listIndex() != index))
-        failure.raise(Err::SubscriptOutOfRange);
-}
-
-void ShowOtherFileRow(ComboBox* combo, int index, PendingFailure& failure, MinusOne minusOne) {
-    if (index >= combo->count())
-        ShowIconRow(combo, index);
-    else
-        ShowRow(combo, index, failure, minusOne);
-}
-
-void ShowIconRow(ComboBox* combo, int icon) {
-    combo->setListIndex(icon);
 }
 
 void PartyFlagControls::fillRows() const {

@@ -264,26 +264,27 @@ void frmTextParties::scrMember_Change() {
 void frmTextParties::ShowParty() {
     PendingFailure failure;
     const PartyRead read = DecodeParty(PartyLine.value(CurParty), failure);
-    fillControls(read.record, failure);
+    fillControls(read.record);
     m_shown = read;
     EndRecordShow({QStringLiteral("parties.txt"), QStringLiteral("Party"),
-                   QStringLiteral("ShowParty"), &PartiesToldDamaged},
+                   QStringLiteral("ShowParty"), &PartiesToldDamaged,
+                   PartiesComplete && !PartiesShifted},
                   CurParty, read.complete, failure);
 }
 
-void frmTextParties::fillControls(const PartyRecord& r, PendingFailure& failure) {
+void frmTextParties::fillControls(const PartyRecord& r) {
     txtPartiesID->setText(r.id);
     txtPartiesName->setText(r.name);
-    ShowOtherFileRow(cmbFactions, r.faction, failure);
+    ShowStoredRow(cmbFactions, r.faction);
     txtMenu->setText(r.menu);
-    ShowOtherFileRow(cmbTemplates, r.partyTemplate, failure);
-    ShowOtherFileRow(cmbAI, r.aiBehaviour, failure);
-    ShowOtherFileRow(cmbTarget, r.aiTarget, failure);
+    ShowStoredRow(cmbTemplates, r.partyTemplate);
+    ShowStoredRow(cmbAI, r.aiBehaviour);
+    ShowStoredRow(cmbTarget, r.aiTarget);
     txtPosX->setText(r.posX);
     txtPosY->setText(r.posY);
 
     flagControls().show(r.flags.rows, r.personality);
-    ShowIconRow(cmbIcon, r.flags.icon);
+    ShowStoredRow(cmbIcon, r.flags.icon);
 
     // The bar's own signal stays silent when the value does not change, yet the
     // member rows and the count must be those of this party.
@@ -296,7 +297,7 @@ void frmTextParties::fillControls(const PartyRecord& r, PendingFailure& failure)
     for (int m = 0; m < members; ++m) {
         const PartyMember& member = r.members.at(m);
         const auto k = static_cast<std::size_t>(m);
-        ShowOtherFileRow(cmbTroops[k], member.troop, failure);
+        ShowStoredRow(cmbTroops[k], member.troop);
         txtPTMin[k]->setText(member.count);
         chkPTPrisoner[k]->setValue(member.prisoner);
     }

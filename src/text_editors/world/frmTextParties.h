@@ -32,12 +32,9 @@ public:
 
     void SetListFontSize(int size) { m_view.setListFontSize(size); }
     // Shows party CurParty. A stored index its list has no row for shows no
-    // row and stays stored; it is reported at the end, unless it lies beyond
-    // the list of another file (a faction, template, troop or icon of files
-    // out of step, ShowOtherFileRow) or beyond every list (BeyondEveryRow). A
-    // line that cannot be read whole is shown as far as read and cannot be
-    // updated; it is shown as unreadable when the load told its damage, else
-    // reported (EndRecordShow).
+    // row and stays stored (ShowStoredRow). A line that cannot be read whole
+    // is shown as far as read and cannot be updated; it is shown as
+    // unreadable when the load told its damage, else reported (EndRecordShow).
     void ShowParty();
     // Stores what the window shows as party CurParty; a box whose text would
     // shift the record's words refuses it with a message.
@@ -56,7 +53,7 @@ private:
     void lstParties_Click();
     void scrMember_Change();
 
-    void fillControls(const PartyRecord& r, PendingFailure& failure);
+    void fillControls(const PartyRecord& r);
     PartyRecord readControls(const PartyRecord& shown) const;
     PartyFlagControls flagControls() const;
 

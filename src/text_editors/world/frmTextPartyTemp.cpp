@@ -199,11 +199,11 @@ void frmTextPartyTemp::ShowPartyTemplate() {
     txtPTID->setText(r.id);
     txtPTName->setText(r.name);
     txtPTMenu->setText(r.menu);
-    ShowOtherFileRow(cmbPTFactions, r.faction, failure, MinusOne::IsReported);
+    ShowStoredRow(cmbPTFactions, r.faction);
 
     flagControls().show(r.flags.rows, r.personality);
     // The fixed list names the game's own icons, 0 to 188.
-    ShowIconRow(cmbIcon, r.flags.icon);
+    ShowStoredRow(cmbIcon, r.flags.icon);
     txtGold->setText(QString::number(r.gold));
     txtGoods->setText(QString::number(r.goods));
 
@@ -211,14 +211,15 @@ void frmTextPartyTemp::ShowPartyTemplate() {
     // members of the template shown before.
     for (std::size_t k = 0; k < TemplateSlotCount; ++k) {
         const TemplateSlot& slot = r.members[k];
-        ShowOtherFileRow(cmbPTTroops[k], slot.troop, failure, MinusOne::IsReported);
+        ShowStoredRow(cmbPTTroops[k], slot.troop);
         txtPTMin[k]->setText(slot.min);
         txtPTMax[k]->setText(slot.max);
         chkPTPrisoner[k]->setValue(slot.prisoner);
     }
     cmdUpdatePT->setEnabled(
         EndRecordShow({QStringLiteral("party_templates.txt"), QStringLiteral("Party template"),
-                       QStringLiteral("ShowPartyTemplate"), &PartyTempsToldDamaged},
+                       QStringLiteral("ShowPartyTemplate"), &PartyTempsToldDamaged,
+                       PartyTempsComplete && !PartyTempsShifted},
                       CurrentTemplate, read.complete, failure));
 }
 

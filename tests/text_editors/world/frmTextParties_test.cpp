@@ -192,7 +192,8 @@ TEST_F(PartyEditorTest, UpdateWithoutChangeStoresTheSameLines) {
     // after the last party; it shows as unreadable, not as a failure.
     ASSERT_EQ(openBoxes.size(), 1);
     EXPECT_TRUE(openBoxes[0].startsWith("Line 13 of your parties.txt, the first line of party 5, "
-                                        "is not as the game writes it"));
+                                        "holds '1.5' as its word 6 (counting from 0), where the "
+                                        "game writes a whole number of 0 or more, so"));
     EXPECT_TRUE(openBoxes[0].contains("Line 15, after p_broken: left over"));
     EXPECT_TRUE(platform.errors().isEmpty());
     EXPECT_EQ(platform.boxTexts().filter("Party # 5 cannot be read whole").size(), 1);
