@@ -1,5 +1,6 @@
 #include "module_system/modPythonFiles.h"
 
+#include "module_system/PythonEntryLists.h"
 #include "module_system/PythonListDamage.h"
 
 #include "platform/Backup.h"
@@ -9,6 +10,8 @@
 #include "shell/modMain.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +80,75 @@ void ShowUneditable(const QString& fileName, const PythonTable& table) {
     MsgBox(text, MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Information..."));
 }
 
+// The line of the file (counted from 0) on which each of `elements` (table
+// indexes, in ascending order) begins, as the file was read: one walk over
+// the bytes, however many there are.
+QList<int> ReadElementLines(const PythonSource& source, const QList<int>& elements) {
+    QList<int> lines;
+    const QByteArray& bytes = source.bytes;
+    qsizetype at = 0;
+    int line = 0;
+    int element = 0;
+    for (const PythonSource::Span& span : source.spans) {
+        for (int k = 0; k < span.elements && lines.size() < elements.size(); ++k, ++element) {
+            if (element != elements[lines.size()])
+                continue;
+            const qsizetype from = k == 0 ? span.from : span.splits[size_t(k) - 1];
+            // A line ends at LF, CR LF or a lone CR.
+            for (; at < from; ++at) {
+                if (bytes[at] == '\n' ||
+                    (bytes[at] == '\r' && (at + 1 == bytes.size() || bytes[at + 1] != '\n')))
+                    ++line;
+            }
+            lines.append(line);
+        }
+    }
+    return lines;
+}
+
+// The load's note on the listed entries that a show would refuse, each by its
+// line and what is wrong with it; a line the damage box names is left to it.
+void ShowUnshowable(const QString& fileName, const PythonListFormat& format,
+                    const PythonTable& table, const PythonShowFault& showFault) {
+    QList<int> refused;
+    QStringList faults;
+    const PythonRowFormat rows{format.opener, QString(), false};
+    for (const int element :
+         BuildPythonEntryRows(table.lines, int(table.lines.size()) - 1, rows).lines) {
+        QString fault = showFault(table.lines[element]);
+        if (!fault.isEmpty()) {
+            refused.append(element);
+            faults.append(std::move(fault));
+        }
+    }
+    if (refused.isEmpty())
+        return;
+    const QList<int> lines = ReadElementLines(table.source, refused);
+    QStringList told;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const QString at = ToldAtLine(lines[k], QString());
+        if (std::none_of(table.damage.begin(), table.damage.end(),
+                         [&](const QString& damage) { return damage.startsWith(at); }))
+            told.append(ToldAtLine(lines[k], faults[k]));
+    }
+    if (told.isEmpty())
+        return;
+    const bool one = told.size() == 1;
+    MsgBox(fileName + QStringLiteral(": ") +
+               (one ? QStringLiteral("1 entry of its list could not be read completely, so the "
+                                     "editor shows what it can read of it but can't update it "
+                                     "or use it as a template:")
+                    : QString::number(told.size()) +
+                          QStringLiteral(" entries of its list could not be read completely, so "
+                                         "the editor shows what it can read of them but can't "
+                                         "update them or use them as templates:")) +
+               QStringLiteral("\r\n\r\n") + FirstTold(told) + QStringLiteral("\r\n\r\n") +
+               (one ? QStringLiteral("A save keeps it as it is; edit it in a text editor.")
+                    : QStringLiteral("A save keeps them as they are; edit them in a text "
+                                     "editor.")),
+           MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Information..."));
+}
+
 // The load's note on a file that defines no list of its own.
 void ShowNoList(const QString& fileName, const PythonListFormat& format, const PythonTable& table) {
     MsgBox(fileName + u' ' + table.noList + QStringLiteral("\r\n\r\n") +
@@ -109,7 +181,7 @@ bool MaySave(const QString& fileName, const QString& path, const PythonSource& s
 } // namespace
 
 bool LoadPythonTable(const QString& fileName, const PythonListFormat& format, PythonTable& table,
-                     const QString& procName) {
+                     const QString& procName, const PythonShowFault& showFault) {
     PendingFailure failure;
     QByteArray bytes;
     if (ReadFileBytes(ModuleSystemDirectory + fileName, bytes, failure)) {
@@ -128,6 +200,8 @@ bool LoadPythonTable(const QString& fileName, const PythonListFormat& format, Py
         ShowDamage(fileName, table);
     if (!table.uneditable.isEmpty() || !table.growth.isEmpty() || !table.outside.isEmpty())
         ShowUneditable(fileName, table);
+    if (showFault)
+        ShowUnshowable(fileName, format, table, showFault);
     return !failure.pending() && table.damage.isEmpty() && table.noList.isEmpty();
 }
 

@@ -4,14 +4,22 @@
 
 #include <QString>
 
+#include <functional>
+
 // The loader and the saver that the three module-system source files share.
+
+// Why the editor that shows the entries of a file would refuse to show
+// `entry` (its own parser's fault, PythonEntryFault.h); empty when it shows it.
+using PythonShowFault = std::function<QString(const QString& entry)>;
 
 // Reads ModuleSystemDirectory + fileName into `table`, reports a failure
 // through ReportError with `procName` and a damaged list in a box that names
-// the lines concerned, and a file that defines no list in a note. Returns
-// whether the file was read whole and defines its list.
+// the lines concerned, and a file that defines no list in a note. With
+// `showFault`, every listed entry that a show would refuse, and that the
+// damage box does not name already, is named in one note by its line and its
+// fault. Returns whether the file was read whole and defines its list.
 bool LoadPythonTable(const QString& fileName, const PythonListFormat& format, PythonTable& table,
-                     const QString& procName);
+                     const QString& procName, const PythonShowFault& showFault = {});
 
 // The common saver: offers the time-stamped backup (backupStem + time stamp +
 // ".py" beside the file), writes `lines` atomically, every element that did not

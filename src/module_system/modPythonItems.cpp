@@ -18,9 +18,13 @@ PythonLines Saved() {
 } // namespace
 
 bool LoadPythonItems() {
+    return LoadPythonItems(PythonShowFault());
+}
+
+bool LoadPythonItems(const PythonShowFault& showFault) {
     PythonTable table;
-    const bool ok =
-        LoadPythonTable(FileName, ItemListFormat, table, QStringLiteral("LoadPythonItems"));
+    const bool ok = LoadPythonTable(FileName, ItemListFormat, table,
+                                    QStringLiteral("LoadPythonItems"), showFault);
     PyItemLines = table.lines;
     PyItemMax = int(PyItemLines.size()) - 1;
     PyItemHardwired = table.hardwired;

@@ -2,6 +2,7 @@
 
 #include "module_system/PythonCoding.h"
 #include "module_system/PythonLines.h"
+#include "module_system/modPythonFiles.h"
 
 // module_items.py as lines, every entry of the item list joined into one element.
 extern PythonLines PyItemLines;
@@ -13,6 +14,9 @@ extern int PyItemHardwired; // the entry holding "horse_meat"
 // blocks behind the list are part of it). Reports a failure through
 // ReportError; returns whether nothing failed.
 bool LoadPythonItems();
+// The same for the editor that shows its items: every listed entry that a show
+// would refuse (`showFault`, the show's own parser) is named at the load.
+bool LoadPythonItems(const PythonShowFault& showFault);
 // Offers the backup and writes module_items.py, the lines that did not change
 // since the load as they were read; returns whether it was written.
 bool SavePythonItems();

@@ -18,9 +18,13 @@ PythonLines Saved() {
 } // namespace
 
 bool LoadPythonPT() {
+    return LoadPythonPT(PythonShowFault());
+}
+
+bool LoadPythonPT(const PythonShowFault& showFault) {
     PythonTable table;
-    const bool ok =
-        LoadPythonTable(FileName, PartyTemplateListFormat, table, QStringLiteral("LoadPythonPT"));
+    const bool ok = LoadPythonTable(FileName, PartyTemplateListFormat, table,
+                                    QStringLiteral("LoadPythonPT"), showFault);
     PyPTLines = table.lines;
     PyPTMax = int(PyPTLines.size()) - 1;
     PyPTLastEntry = table.lastEntry;

@@ -2,6 +2,7 @@
 
 #include "module_system/PythonCoding.h"
 #include "module_system/PythonLines.h"
+#include "module_system/modPythonFiles.h"
 
 // module_party_templates.py as lines, every entry joined into one element.
 extern PythonLines PyPTLines;
@@ -12,6 +13,9 @@ extern int PyPTHardwired; // the entry holding "hero_party"
 // Reads module_party_templates.py from ModuleSystemDirectory into the table.
 // Reports a failure through ReportError; returns whether nothing failed.
 bool LoadPythonPT();
+// The same for the editor that shows its party templates: every listed entry that a show
+// would refuse (`showFault`, the show's own parser) is named at the load.
+bool LoadPythonPT(const PythonShowFault& showFault);
 // Offers the backup and writes module_party_templates.py, the lines that did
 // not change since the load as they were read; returns whether it was written.
 bool SavePythonPT();

@@ -18,9 +18,13 @@ PythonLines Saved() {
 } // namespace
 
 bool LoadPythonTroops() {
+    return LoadPythonTroops(PythonShowFault());
+}
+
+bool LoadPythonTroops(const PythonShowFault& showFault) {
     PythonTable table;
-    const bool ok =
-        LoadPythonTable(FileName, TroopListFormat, table, QStringLiteral("LoadPythonTroops"));
+    const bool ok = LoadPythonTable(FileName, TroopListFormat, table,
+                                    QStringLiteral("LoadPythonTroops"), showFault);
     PyTroopLines = table.lines;
     PyTroopMax = int(PyTroopLines.size()) - 1;
     PyTroopLastEntry = table.lastEntry;

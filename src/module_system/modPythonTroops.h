@@ -2,6 +2,7 @@
 
 #include "module_system/PythonCoding.h"
 #include "module_system/PythonLines.h"
+#include "module_system/modPythonFiles.h"
 
 // module_troops.py as lines, every entry of the troop list joined into one
 // element. Indexes are table indexes, not file line numbers.
@@ -14,6 +15,9 @@ extern int PyTroopHardwired; // the entry holding "temp_troop"
 // upgrade lines behind the list are elements too). Reports a failure through
 // ReportError; returns whether nothing failed.
 bool LoadPythonTroops();
+// The same for the editor that shows its troops: every listed entry that a show
+// would refuse (`showFault`, the show's own parser) is named at the load.
+bool LoadPythonTroops(const PythonShowFault& showFault);
 // Offers the backup and writes module_troops.py, the lines that did not change
 // since the load as they were read; returns whether it was written.
 bool SavePythonTroops();

@@ -77,10 +77,11 @@ QString IncompleteEntryText(const QString& kind, const QString& use) {
            QStringLiteral("!");
 }
 
-void RefuseIncompleteEntry(const QString& kind, const QString& file) {
+void RefuseIncompleteEntry(const QString& kind, const QString& file, const QString& told) {
     RefuseInput(QStringLiteral("The entry of this ") + kind +
                 QStringLiteral(" could not be read completely, so it can't be updated or used as "
-                               "a template. Please check its syntax in ") +
+                               "a template:") +
+                CrLf + CrLf + told + CrLf + CrLf + QStringLiteral("Please check its syntax in ") +
                 file + QStringLiteral("!"));
 }
 

@@ -45,8 +45,9 @@ void RefuseUnreadableField(const QString& field, const QString& file);
 // <use>!" (`use`: "updated", "used as a template").
 QString IncompleteEntryText(const QString& kind, const QString& use);
 // Refuses the `kind` just shown, which could not be read completely, for an
-// update or as a template, and asks to check its syntax in `file`.
-void RefuseIncompleteEntry(const QString& kind, const QString& file);
+// update or as a template, tells on which line it stands and what is wrong
+// (`told`: "Line 12: the entry ..."), and asks to check its syntax in `file`.
+void RefuseIncompleteEntry(const QString& kind, const QString& file, const QString& told);
 // Tells that an update found nothing changed in the shown `entryKind`
 // ("item"), so its entry in `file` stays as it was read.
 void ShowEntryUnchanged(const QString& entryKind, const QString& file);

@@ -34,7 +34,8 @@ struct Editor {
 // A run of edits, one word each: "del:a" deletes a, "ren:a=b" renames a to b,
 // "up:a=b" gives troop a the first upgrade path b, "add:a=b" adds b behind a
 // ("end:a=b" at the end of the list, a its model),
-// "scan" rewrites every entry, "save" saves without a backup. What the file then
+// "scan" rewrites every entry, "save" saves without a backup, "show:a" shows a,
+// which the editor refuses naming its line as `told` does. What the file then
 // holds: the fixture with each `before` replaced by its `after`, in which
 // "{b}" stands for the entry b as the editor wrote it.
 struct Sequence {
@@ -42,6 +43,8 @@ struct Sequence {
     const char* steps;
     std::vector<std::pair<QByteArray, QByteArray>> changes;
     const char* folder = nullptr; // of the files, when not the fixture's own
+    const char* text = nullptr;   // the edited file's text, when not the fixture's
+    const char* told = nullptr;   // what the boxes at open name once ("Line 4: the entry ...")
     friend void PrintTo(const Sequence& s, std::ostream* os) { *os << s.name; }
 };
 
@@ -82,9 +85,16 @@ protected:
     }
 
     void run(const Editor& e, const Sequence& s) {
-        if (s.folder)
-            this->reopenOn(QLatin1String(s.folder));
-        const ModuleCopy& files = s.folder ? *this->other : this->copy;
+        if (s.text)
+            this->copy.write(QLatin1String(e.file), s.text);
+        this->plat.boxes.clear();
+        if (s.folder || s.text)
+            this->reopenOn(s.folder ? QLatin1String(s.folder) : this->copy.folder());
+        const QString told = QString::fromUtf8(s.told);
+        if (s.told) {
+            EXPECT_EQ(this->plat.boxTexts().join(u'|').count(told), 1) << told.toStdString();
+        }
+        const ModuleCopy& files = s.folder || s.text ? *this->other : this->copy;
         ASSERT_TRUE(ShowActive(this->window));
         const QByteArray original = files.read(QLatin1String(e.file));
         for (const QString& step : QString::fromLatin1(s.steps).split(u' ')) {
@@ -102,7 +112,12 @@ protected:
                 continue;
             }
             select(e, from);
-            if (what == u"del") {
+            if (what == u"show") {
+                static const QRegularExpression named(
+                    QStringLiteral("Line \\d+: the entry \"\\w+\""));
+                const QString head = named.match(this->plat.boxTexts().last()).captured();
+                EXPECT_TRUE(!head.isEmpty() && told.contains(head)) << head.toStdString();
+            } else if (what == u"del") {
                 this->plat.answer(MsgAnswer::Yes);
                 Click(this->button(QLatin1String(e.del)));
             } else if (what == u"up") {
@@ -186,6 +201,23 @@ const Sequence TroopSequences[] = {
       {"  [\"drum\",\"Drummer\",\"Drummers\",0,no_scene,reserved,fac_commoners,[],"
        "def_attrib,wp(20),knows_common,0],\n",
        "{drum2}\n"}}},
+    // What a show would refuse is named at open by its line, once; a scan and a save keep it.
+    {"TenFieldsAreNamedAtOpen",
+     "show:ten scan save",
+     {},
+     nullptr,
+     "x\ntroops = [\n [\"a\",\"A\",\"As\",0,0,0,0,\n  [],0,0,0,0],\n "
+     "[\"ten\",\"T\",\"Ts\",0,0,0,0,[],0,0],\n]\n",
+     "module_troops.py: 1 entry of its list could not be read completely, so the editor shows what "
+     "it can read of it but can't update it or use it as a template:\r\n\r\nLine 5: the entry "
+     "\"ten\" holds 10 fields, where a troop holds at least 11.\r\n\r\nA save keeps it as it is; "
+     "edit it in a text editor."},
+    {"DamageIsNamedOnce",
+     "show:b save",
+     {},
+     nullptr,
+     "x\ntroops = [\n [\"b\",\"B\",\"Bs\",0,\n [\"c\",\"C\",\"Cs\",0,0,0,0,[],0,0,0,0],\n]\n",
+     "Line 3: the entry \"b\""},
 };
 // Upgrade calls with a comma before the closing bracket are the troop's own.
 const char* const Piper = "  [\"piper\",\"Piper\",\"Pipers\",0,no_scene,reserved,fac_commoners,[],"
@@ -207,6 +239,16 @@ const Sequence ClosingCommaSequences[] = {
      {{FiferCall, "upgrade2(troops,\"fifer\",\"piper\",\"harp\",), # band\n"}}},
 };
 const Sequence ItemSequences[] = {
+    {"FieldsMissingAndTwoCommasAreNamedAtOpen",
+     "show:seven show:comma scan save",
+     {},
+     nullptr,
+     "x\nitems = [\n [\"seven\",[(\"s\",0)],0,0,1,weight(1),0],\n"
+     " [\"comma\",\"C\",[(\"c\",0)],0,0,1,weight(1),0],,\n]\n",
+     "Line 3: the entry \"seven\" holds 7 fields, where an item holds at least 8.\r\nLine 4: the "
+     "entry \"comma\" is followed by \",,\" behind its closing bracket, where only a comma may "
+     "stand. Python can't read two commas in a row either: the module will not build until this is "
+     "corrected.\r\n\r\nA save keeps them as they are"},
     {"DeleteThenRenameTheNeighbour",
      "del:oil ren:wine=wine2 save",
      {{Oil, ""}, {Wine, "{wine2}\n"}}},
@@ -218,6 +260,12 @@ const Sequence ItemSequences[] = {
      {{Oil, "{oil2}\n"}, {Wine, "{wine2}\n"}}},
 };
 const Sequence TemplateSequences[] = {
+    {"SixFieldsAreNamedAtOpen",
+     "show:six scan save",
+     {},
+     nullptr,
+     "x\nparty_templates = [\n (\"a\",\"A\",0,0,0,0,[]),\n (\"six\",\"S\",0,0,0,[]),\n]\n",
+     "Line 4: the entry \"six\" holds 6 fields, where a party template holds at least 7."},
     {"DeleteThenRenameTheNeighbour",
      "del:looters ren:raiders=raiders2 save",
      {{Looters, ""}, {Raiders, "{raiders2} #b\n"}}},

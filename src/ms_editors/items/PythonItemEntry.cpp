@@ -1,5 +1,6 @@
 #include "ms_editors/items/PythonItemEntry.h"
 
+#include "module_system/PythonEntryFault.h"
 #include "module_system/PythonText.h"
 
 namespace {
@@ -101,39 +102,47 @@ QStringList fieldTexts(const PythonItem& item) {
 PythonItemParse ParsePythonItem(const QString& entry) {
     PythonItemParse result;
     PythonItem& item = result.item;
+    // The first fault found is the one told.
+    const auto fail = [&](const QString& why) {
+        if (result.fault.isEmpty())
+            result.fault = PythonEntryFault(entry, why);
+    };
     // Most entries hold no "#" at all, and the type filter reads them all.
     const QStringView code = entry.contains(u'#') ? CutPythonComment(entry) : QStringView(entry);
     item.remark = entry.mid(code.size()).trimmed();
-    if (!TrimPythonStart(code).startsWith(u'['))
+    if (!TrimPythonStart(code).startsWith(u'[')) {
+        fail(UnsplitEntryWhy(code, u'['));
         return result;
+    }
 
     const PythonEntryFields split = SplitPythonEntry(entry, u'[');
     const QStringList& fields = split.fields;
     // Only the comma before the next entry may follow (and the remark); the
     // last entry of a list may go without it.
-    bool ok = split.complete;
+    if (!split.complete)
+        fail(UnsplitEntryWhy(entry, u'['));
     if (fields.size() < RequiredFields)
-        ok = false;
+        fail(TooFewFieldsWhy(fields.size(), RequiredFields, QStringLiteral("an item")));
 
     const auto has = [&](int i) { return i < fields.size(); };
     // Python may compute the name; it is kept as written.
     const auto quoted = [&](int i, QString& out, bool* computed = nullptr) {
         if (has(i) && !ReadPythonNameField(fields[i], out, computed))
-            ok = false;
+            fail(NoStringWhy(caption(i)));
     };
     const auto text = [&](int i) {
         const QString field = has(i) ? CompactPythonBlanks(fields[i]) : QString();
         if (has(i) && field.isEmpty())
-            ok = false;
+            fail(EmptyFieldWhy(i + 1, caption(i)));
         return field;
     };
     // The editor writes these terms in the order of its lists, which keeps
     // their value only while each of them is a plain term of the bar.
-    const auto terms = [&](const QString& field) {
+    const auto terms = [&](int i, const QString& field) {
         const QStringList found = barTerms(field);
         for (const QString& term : found) {
             if (found.size() > 1 && !IsBarTerm(term))
-                ok = false;
+                fail(NoBarTermWhy(caption(i), term));
         }
         return found;
     };
@@ -144,24 +153,26 @@ PythonItemParse ParsePythonItem(const QString& entry) {
     const QString flags = text(3);
     result.flagsFound = !flags.isEmpty();
     item.zeroFlags = flags == Zero;
-    item.flags = item.zeroFlags ? QStringList{PythonItemZeroFlags} : terms(flags);
+    item.flags = item.zeroFlags ? QStringList{PythonItemZeroFlags} : terms(3, flags);
     const QString capabilities = text(4);
     if (capabilities != Zero)
-        item.capabilities = terms(capabilities);
+        item.capabilities = terms(4, capabilities);
     item.cost = text(5);
     for (const QString& piece : barTerms(text(6)))
         item.stats.append(readStat(piece));
     const QString modifiers = text(7);
     item.zeroModifiers = modifiers == Zero;
-    item.modifiers = item.zeroModifiers ? QStringList{PythonItemZeroModifiers} : terms(modifiers);
+    item.modifiers =
+        item.zeroModifiers ? QStringList{PythonItemZeroModifiers} : terms(7, modifiers);
     item.triggers = listOrNone(text(TriggerField));
     item.factions = listOrNone(text(FactionField));
     for (qsizetype i = FactionField + 1; i < fields.size(); ++i) {
         const QString field = fields[i].trimmed();
-        ok = ok && !field.isEmpty();
+        if (field.isEmpty())
+            fail(EmptyFieldWhy(int(i) + 1));
         item.moreFields.append(field);
     }
-    result.complete = ok;
+    result.complete = result.fault.isEmpty();
     return result;
 }
 

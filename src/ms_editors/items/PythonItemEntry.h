@@ -55,6 +55,9 @@ struct PythonItemParse {
     // Every field was read and nothing of the entry is left out of them, so
     // writing the item back loses nothing.
     bool complete = false;
+    // Why not (PythonEntryFault: "the entry "id" holds 7 fields, ..."): the
+    // first fault found; empty when complete.
+    QString fault;
     // The flags field is there and not empty (else "Item flags not found!").
     bool flagsFound = false;
 };

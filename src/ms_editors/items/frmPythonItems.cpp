@@ -1,6 +1,7 @@
 #include "ms_editors/items/frmPythonItems.h"
 
 #include "module_system/PythonEntryTable.h"
+#include "module_system/PythonListDamage.h"
 #include "module_system/frmPythonNewEntry.h"
 #include "module_system/modPythonFiles.h"
 #include "module_system/modPythonItems.h"
@@ -271,7 +272,8 @@ void frmPythonItems::formLoad() {
     UnsavedItems = false;
     BackToMain = false;
 
-    LoadPythonItems();
+    // The items this editor cannot show are named at open, by the show's own parser.
+    LoadPythonItems([](const QString& entry) { return ParsePythonItem(entry).fault; });
     FillPythonItemList();
 }
 
@@ -400,7 +402,8 @@ void frmPythonItems::ShowPythonItem() {
     if (!parsed.flagsFound)
         reportFlagsNotFound();
     if (!parsed.complete)
-        RefuseIncompleteEntry(QStringLiteral("item"), QStringLiteral("module_items.py"));
+        RefuseIncompleteEntry(QStringLiteral("item"), QStringLiteral("module_items.py"),
+                              ToldAtLine(PyItemFileLine(CurItemLine) - 1, parsed.fault));
 }
 
 void frmPythonItems::showNewListRows() {

@@ -1,5 +1,6 @@
 #include "ms_editors/party_templates/PythonPTEntry.h"
 
+#include "module_system/PythonEntryFault.h"
 #include "module_system/PythonText.h"
 #include "text_editors/world/MapIcons.h"
 #include "text_editors/world/PartyFlags.h"
@@ -11,6 +12,21 @@ namespace {
 
 // id, name, flags, menu, faction, personality, members
 constexpr int RequiredFields = 7;
+constexpr int MembersField = 6;
+// The fields as the messages name them.
+const char* const FieldCaptions[] = {"PT ID",   "PT name",     "flags",  "menu",
+                                     "faction", "personality", "members"};
+
+// What is wrong with the member list: an element of it or of a member is
+// empty, or member `k` (counted from 0) is no (troop, minimum, maximum).
+QString EmptyMemberWhy() {
+    return QStringLiteral("has two commas in a row in its members, which Python can't read "
+                          "either.");
+}
+QString MemberShapeWhy(qsizetype k) {
+    return QStringLiteral("has member ") + QString::number(k + 1) +
+           QStringLiteral(" written otherwise than (troop, minimum, maximum).");
+}
 
 const QString PfNone = QStringLiteral("pf_none");
 const QString PersNone = QStringLiteral("none");
@@ -71,15 +87,16 @@ bool isBarTerm(const QString& term) {
 }
 
 // The rows of a flag or personality field: "0" shown as `none`, each term once.
-QStringList termRows(const QString& field, const QString& none, bool& ok) {
+// `loose` receives the first term that is no plain term of the bar.
+QStringList termRows(const QString& field, const QString& none, QString& loose) {
     const QStringList terms =
         field.contains(u'|') ? SplitPythonTopLevel(field, u'|') : QStringList{field};
     QStringList rows;
     for (const QString& term : terms) {
         // The terms go back one by one, which keeps their value only while
         // each of them is a plain term of the bar.
-        if (terms.size() > 1 && !isBarTerm(term))
-            ok = false;
+        if (terms.size() > 1 && !isBarTerm(term) && loose.isEmpty())
+            loose = term;
         if (term.isEmpty())
             continue;
         const QString row = term == QStringLiteral("0") ? none : term;
@@ -222,55 +239,74 @@ QStringList writtenFields(const PythonPT& pt) {
 
 PythonPTParse ParsePythonPT(const QString& entry) {
     PythonPTParse result;
-    if (!TrimPythonStart(entry).startsWith(u'('))
+    // The first fault found is the one told.
+    const auto fail = [&](const QString& why) {
+        if (result.fault.isEmpty())
+            result.fault = PythonEntryFault(entry, why);
+    };
+    if (!TrimPythonStart(entry).startsWith(u'(')) {
+        fail(UnsplitEntryWhy(entry, u'('));
         return result;
+    }
 
     PythonPT& pt = result.pt;
     PythonEntryFields split = SplitPythonEntry(entry, u'(');
     QStringList& fields = split.fields;
-    bool ok = split.complete;
+    if (!split.complete)
+        fail(UnsplitEntryWhy(entry, u'('));
     // A comment behind the entry stays with it.
     pt.trailer = split.trailer;
     if (fields.size() < RequiredFields)
-        ok = false;
+        fail(TooFewFieldsWhy(fields.size(), RequiredFields, QStringLiteral("a party template")));
 
     const auto has = [&](int i) { return i < fields.size(); };
+    const auto caption = [](int i) { return QLatin1String(FieldCaptions[i]); };
     // Python may compute the name; it is kept as written.
     const auto quoted = [&](int i, QString& out, bool* computed = nullptr) {
         if (has(i) && !ReadPythonNameField(fields[i], out, computed))
-            ok = false;
+            fail(NoStringWhy(caption(i)));
     };
     const auto plain = [&](int i) {
         const QString field = has(i) ? compacted(fields[i]) : QString();
-        if (has(i) && (field.isEmpty() ||
-                       (field.contains(u'#') && CutPythonComment(field).size() != field.size())))
-            ok = false;
+        if (has(i) && field.isEmpty())
+            fail(EmptyFieldWhy(i + 1, caption(i)));
+        else if (has(i) && field.contains(u'#') && CutPythonComment(field).size() != field.size())
+            fail(QStringLiteral("has a comment inside its '") + caption(i) + QStringLiteral("'."));
         return field;
+    };
+    const auto terms = [&](int i, const QString& none) {
+        QString loose;
+        const QStringList rows = termRows(plain(i), none, loose);
+        if (!loose.isEmpty())
+            fail(NoBarTermWhy(caption(i), loose));
+        return rows;
     };
 
     quoted(0, pt.id);
     quoted(1, pt.name, &pt.computedName);
     if (has(2))
-        pt.flags = termRows(plain(2), PfNone, ok);
+        pt.flags = terms(2, PfNone);
     pt.menu = plain(3);
     pt.faction = plain(4);
     if (has(5))
-        pt.personality = termRows(plain(5), PersNone, ok);
+        pt.personality = terms(5, PersNone);
 
     const QString list = plain(6);
     QStringList stacks;
     if (has(6) && isBracketed(list, u'[')) {
-        ok = readElements(list, stacks) && ok;
+        if (!readElements(list, stacks))
+            fail(EmptyMemberWhy());
     } else if (has(6)) {
         // A member list that Python computes is kept as written.
         pt.computedMembers = ComputedPythonField(fields[6]).value_or(QString());
-        ok = ok && !pt.computedMembers.isEmpty();
+        if (pt.computedMembers.isEmpty())
+            fail(NoListWhy(caption(6)));
     }
     for (qsizetype k = 0; k < stacks.size(); ++k) {
         QStringList elements;
         if (!isBracketed(stacks[k], u'(') || !readElements(stacks[k], elements) ||
             elements.size() < 3) {
-            ok = false;
+            fail(elements.contains(QString()) ? EmptyMemberWhy() : MemberShapeWhy(k));
             continue;
         }
         if (k >= PythonPTMemberRows) {
@@ -281,7 +317,9 @@ PythonPTParse ParsePythonPT(const QString& entry) {
         m.troop = elements[0];
         // A troop named "none" would read as an empty row and be dropped.
         if (!holdsMember(m))
-            ok = false;
+            fail(QStringLiteral("names the troop \"") + m.troop + QStringLiteral("\" in member ") +
+                 QString::number(k + 1) +
+                 QStringLiteral(", which the editor would take for no member."));
         m.minimum = elements[1];
         m.maximum = elements[2];
         m.more = elements.mid(3);
@@ -290,9 +328,9 @@ PythonPTParse ParsePythonPT(const QString& entry) {
     for (qsizetype i = RequiredFields; i < fields.size(); ++i) {
         pt.extraFields.append(fields[i].trimmed());
         if (pt.extraFields.last().isEmpty())
-            ok = false;
+            fail(EmptyFieldWhy(int(i) + 1));
     }
-    result.complete = ok;
+    result.complete = result.fault.isEmpty();
     return result;
 }
 
@@ -391,13 +429,10 @@ QString PythonPTUnwritableField(const PythonPT& pt) {
     const PythonPTParse back = ParsePythonPT(BuildPythonPTEntry(pt));
     const QStringList written = writtenFields(pt);
     const QStringList read = writtenFields(back.pt);
-    static const char* const captions[] = {"PT ID", "PT name", "flags",
-                                           "menu",  "faction", "personality"};
     for (qsizetype i = 0; i < written.size(); ++i) {
         if (written[i] == read.value(i))
             continue;
-        return i < qsizetype(std::size(captions)) ? QLatin1String(captions[i])
-                                                  : QStringLiteral("members");
+        return QLatin1String(FieldCaptions[std::min<qsizetype>(i, MembersField)]);
     }
     if (!back.complete || read.size() != written.size())
         return QStringLiteral("entry");

@@ -56,6 +56,9 @@ struct PythonPTParse {
     // All fields were read and nothing is left out of them: writing the
     // template back loses nothing. Only complete templates may be written.
     bool complete = false;
+    // Why not (PythonEntryFault: "the entry "id" holds 6 fields, ..."): the
+    // first fault found; empty when complete.
+    QString fault;
 };
 
 // Splits a joined entry into its fields; blanks outside strings go, ids and

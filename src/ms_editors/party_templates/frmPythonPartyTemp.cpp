@@ -1,6 +1,7 @@
 #include "ms_editors/party_templates/frmPythonPartyTemp.h"
 
 #include "module_system/PythonEntryTable.h"
+#include "module_system/PythonListDamage.h"
 #include "module_system/frmPythonNewEntry.h"
 #include "module_system/modPythonPartyTemp.h"
 #include "module_system/modPythonTroops.h"
@@ -243,7 +244,8 @@ void frmPythonPartyTemp::formLoad() {
     cmbIcon->setRows(m_iconVocabulary);
     cmbPers->setRows(m_persVocabulary);
 
-    LoadPythonPT();
+    // The templates this editor cannot show are named at open, by the show's own parser.
+    LoadPythonPT([](const QString& entry) { return ParsePythonPT(entry).fault; });
     LoadPythonTroops();
     FillPTTroopCombos();
     FillPTList();
@@ -324,7 +326,8 @@ void frmPythonPartyTemp::ShowPythonPT() {
     showPTFields(parsed.pt);
     if (!parsed.complete)
         RefuseIncompleteEntry(QStringLiteral("party template"),
-                              QStringLiteral("module_party_templates.py"));
+                              QStringLiteral("module_party_templates.py"),
+                              ToldAtLine(PyPTFileLine(CurPTLine) - 1, parsed.fault));
 }
 
 void frmPythonPartyTemp::showComputedFields(const PythonPT& pt) {

@@ -1,5 +1,6 @@
 #include "ms_editors/troops/PythonTroopEntry.h"
 
+#include "module_system/PythonEntryFault.h"
 #include "module_system/PythonEntryLists.h"
 #include "module_system/PythonText.h"
 
@@ -90,12 +91,21 @@ QStringList writtenFields(const PythonTroop& t) {
 
 PythonTroopParse ParsePythonTroop(const QString& entry) {
     PythonTroopParse result;
+    // The first fault found is the one told.
+    const auto fail = [&](const QString& why) {
+        if (result.fault.isEmpty())
+            result.fault = PythonEntryFault(entry, why);
+    };
     const PythonEntryFields split = SplitPythonEntry(entry, u'[');
     const QStringList& fields = split.fields;
-    bool ok = split.complete && fields.size() >= RequiredFields;
+    if (!split.complete)
+        fail(UnsplitEntryWhy(entry, u'['));
+    if (fields.size() < RequiredFields)
+        fail(TooFewFieldsWhy(fields.size(), RequiredFields, QStringLiteral("a troop")));
 
     PythonTroop& t = result.troop;
     const auto has = [&](int i) { return i < fields.size(); };
+    const auto caption = [](int i) { return PythonTroopFieldCaption(PythonTroopField(i)); };
     // Python may compute a name; the id names the troop for the editor's
     // lists and upgrade calls, so it must be a string.
     const auto quoted = [&](PythonTroopField field, QString& out) {
@@ -103,14 +113,14 @@ PythonTroopParse ParsePythonTroop(const QString& entry) {
         bool computed = false;
         if (has(i) && !ReadPythonNameField(fields[i], out,
                                            field == PythonTroopField::Id ? nullptr : &computed))
-            ok = false;
+            fail(NoStringWhy(caption(i)));
         if (computed)
             t.computed.append(field);
     };
     const auto plain = [&](int i) {
         const QString field = has(i) ? CompactPythonBlanks(fields[i]) : QString();
         if (has(i) && field.isEmpty())
-            ok = false;
+            fail(EmptyFieldWhy(i + 1, caption(i)));
         return field;
     };
     const auto list = [&](int i) {
@@ -126,7 +136,7 @@ PythonTroopParse ParsePythonTroop(const QString& entry) {
     if (t.flags.size() > 1) {
         for (const QString& flag : t.flags) {
             if (!IsBarTerm(flag))
-                ok = false;
+                fail(NoBarTermWhy(caption(3), flag));
         }
     }
     t.scene = plain(4);
@@ -134,15 +144,18 @@ PythonTroopParse ParsePythonTroop(const QString& entry) {
     t.faction = plain(6);
     if (has(7)) {
         const QString inventory = plain(7);
-        const auto computed = ComputedPythonField(fields[7]);
-        if (inventory.startsWith(u'[') && PythonBracketEnd(inventory, 0) == inventory.size() - 1) {
+        // Most inventories are lists; only another one is read as an expression.
+        const bool list =
+            inventory.startsWith(u'[') && PythonBracketEnd(inventory, 0) == inventory.size() - 1;
+        const auto computed = list ? std::nullopt : ComputedPythonField(fields[7]);
+        if (list) {
             t.items = withoutEmpty(
                 SplitPythonTopLevel(QStringView(inventory).mid(1, inventory.size() - 2), u','));
         } else if (computed) {
             t.items = QStringList{*computed};
             t.computed.append(PythonTroopField::Items);
         } else {
-            ok = false;
+            fail(NoListWhy(caption(7)));
         }
     }
     t.attributes = list(8);
@@ -155,9 +168,9 @@ PythonTroopParse ParsePythonTroop(const QString& entry) {
     for (qsizetype i = KnownFields; i < fields.size(); ++i) {
         t.extra.append(fields[i].trimmed());
         if (t.extra.last().isEmpty())
-            ok = false;
+            fail(EmptyFieldWhy(int(i) + 1));
     }
-    result.complete = ok;
+    result.complete = result.fault.isEmpty();
     return result;
 }
 

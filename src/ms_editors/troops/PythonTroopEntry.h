@@ -71,6 +71,9 @@ struct PythonTroopParse {
     // All fields were read and nothing in the entry is left out of them, so
     // writing the troop back loses nothing.
     bool complete = false;
+    // Why not (PythonEntryFault: "the entry "id" holds 10 fields, ..."): the
+    // first fault found; empty when complete.
+    QString fault;
 };
 
 // Splits a joined troop entry ( ["id", "Name", "Names", flags, scene, reserved,

@@ -1,6 +1,7 @@
 #include "ms_editors/troops/frmPythonTroops.h"
 
 #include "module_system/PythonEntryTable.h"
+#include "module_system/PythonListDamage.h"
 #include "module_system/frmPythonNewEntry.h"
 #include "module_system/modPythonItems.h"
 #include "module_system/modPythonTroops.h"
@@ -235,7 +236,8 @@ void frmPythonTroops::formLoad() {
     BackToMain = false;
 
     LoadPythonItems();
-    LoadPythonTroops();
+    // The troops this editor cannot show are named at open, by the show's own parser.
+    LoadPythonTroops([](const QString& entry) { return ParsePythonTroop(entry).fault; });
     FillAvailableItems();
     FillPythonTroopList();
     FillUpgradeCombos();
@@ -355,7 +357,8 @@ void frmPythonTroops::ShowPythonTroop() {
         cmbUpgrade2->setEditText(m_shownPaths.target2);
     }
     if (!parsed.complete)
-        RefuseIncompleteEntry(QStringLiteral("troop"), QStringLiteral("module_troops.py"));
+        RefuseIncompleteEntry(QStringLiteral("troop"), QStringLiteral("module_troops.py"),
+                              ToldAtLine(PyTroopFileLine(CurTroopLine) - 1, parsed.fault));
 }
 
 void frmPythonTroops::showTroopFields(const PythonTroop& t, const QList<int>& flagRows) {

@@ -36,8 +36,10 @@ class PythonItemsWindow : public PythonEditorTest<frmPythonItems> {
 protected:
     PythonItemsWindow() : PythonEditorTest(QStringLiteral(QE_TEST_DATA_DIR "/ms_editors")) {}
 
+    // The note at open on its two items the editor cannot show is not tested here.
     void reopenOnRoughItems() {
         reopenOn(QStringLiteral(QE_TEST_DATA_DIR "/ms_editors/rough_items"));
+        plat.boxes.clear();
     }
 
     // The stat pairs on show: "name=value", or the name alone without a value box.

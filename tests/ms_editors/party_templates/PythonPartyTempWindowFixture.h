@@ -12,6 +12,11 @@ class PythonPartyTempWindow : public PythonEditorTest<frmPythonPartyTemp> {
 protected:
     PythonPartyTempWindow()
         : PythonEditorTest(QStringLiteral(QE_TEST_DATA_DIR "/ms_editors/real_shapes")) {}
+    // The note at open on raiders_by_name, which the editor cannot show, is not tested here.
+    void SetUp() override {
+        PythonEditorTest::SetUp();
+        plat.boxes.clear();
+    }
 
     // Opens the editor anew on the templates given.
     void reopenWith(const QByteArray& templates) {

@@ -10,6 +10,11 @@
 class PythonTroopsWindow : public PythonEditorTest<frmPythonTroops> {
 protected:
     PythonTroopsWindow() : PythonEditorTest(QStringLiteral(QE_TEST_DATA_DIR "/ms_editors")) {}
+    // The note at open on bad_entry, which the editor cannot show, is not tested here.
+    void SetUp() override {
+        PythonEditorTest::SetUp();
+        plat.boxes.clear();
+    }
 
     QStringList selectedFlags() { return rows("lstFlags", true); }
     QStringList texts(std::initializer_list<const char*> names) {

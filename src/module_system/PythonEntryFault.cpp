@@ -1,0 +1,76 @@
+#include "module_system/PythonEntryFault.h"
+
+#include "module_system/PythonEntryLists.h"
+#include "module_system/PythonText.h"
+
+namespace {
+
+QString Quoted(const QString& text) {
+    return u'"' + text + u'"';
+}
+
+QString Field(const QString& caption) {
+    return u'\'' + caption + u'\'';
+}
+
+} // namespace
+
+QString PythonEntryFault(QStringView entry, const QString& why) {
+    const QString id = PythonEntryId(entry);
+    return (id.isEmpty() ? QStringLiteral("the entry")
+                         : QStringLiteral("the entry ") + Quoted(id)) +
+           u' ' + why;
+}
+
+QString UnsplitEntryWhy(QStringView entry, QChar opener) {
+    const QStringView code = TrimPythonStart(entry);
+    if (!code.startsWith(opener))
+        return QStringLiteral("does not open with \"") + opener + QStringLiteral("\".");
+    const qsizetype open = entry.size() - code.size();
+    const qsizetype close = PythonBracketEnd(entry, open);
+    if (close < 0 && !ClosesItsStrings(entry))
+        return QStringLiteral("has a string that does not close on its first line, so its lines "
+                              "could not be joined into one entry.");
+    if (close < 0)
+        return QStringLiteral("could not be joined into one entry: its closing bracket was not "
+                              "found (is it missing, or does a string in it go on over more than "
+                              "one line?).");
+    if (entry.contains(u'\n') || entry.contains(u'\r'))
+        return QStringLiteral("has a string that goes on over more than one line.");
+    const QString after =
+        TrimPythonEnd(TrimPythonStart(CutPythonComment(entry.mid(close + 1)))).toString();
+    QString why = QStringLiteral("is followed by ") + Quoted(after) +
+                  QStringLiteral(" behind its closing bracket, where only a comma may stand.");
+    // Inside a list two commas in a row are a syntax error.
+    if (after.startsWith(u',') && TrimPythonStart(QStringView(after).mid(1)).startsWith(u','))
+        why += QStringLiteral(" Python can't read two commas in a row either: the module will not "
+                              "build until this is corrected.");
+    return why;
+}
+
+QString TooFewFieldsWhy(qsizetype found, int needed, const QString& aKind) {
+    return QStringLiteral("holds ") + QString::number(found) +
+           (found == 1 ? QStringLiteral(" field") : QStringLiteral(" fields")) +
+           QStringLiteral(", where ") + aKind + QStringLiteral(" holds at least ") +
+           QString::number(needed) + u'.';
+}
+
+QString EmptyFieldWhy(int number, const QString& caption) {
+    return QStringLiteral("has an empty field ") + QString::number(number) +
+           (caption.isEmpty() ? QString() : QStringLiteral(" (") + Field(caption) + u')') +
+           QStringLiteral(": two commas follow each other, which Python can't read either.");
+}
+
+QString NoStringWhy(const QString& caption) {
+    return QStringLiteral("has no string as its ") + Field(caption) + u'.';
+}
+
+QString NoBarTermWhy(const QString& caption, const QString& term) {
+    return QStringLiteral("has ") + Field(caption) +
+           QStringLiteral(" that the editor can't take apart into terms joined by \"|\" (") +
+           Quoted(term) + QStringLiteral(").");
+}
+
+QString NoListWhy(const QString& caption) {
+    return QStringLiteral("has no list the editor can read as its ") + Field(caption) + u'.';
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+// Why an entry of a module-system list could not be read completely. The
+// parser of each editor tells the first fault it finds in these words, and
+// both the note at open and the refusal of a show give them, so that the
+// three editors say alike what is wrong: "the entry "id" " and the fault.
+
+// The sentence on `entry`, named by its id, and what is wrong with it (`why`,
+// one of the texts below).
+QString PythonEntryFault(QStringView entry, const QString& why);
+
+// What is wrong with an entry that SplitPythonEntry does not find complete:
+// it does not open with `opener`, its closing bracket is not in it (the loader
+// could not join its lines), a string in it goes on over a line break, or
+// more than a comma follows its closing bracket (two commas: Python cannot
+// read it either).
+QString UnsplitEntryWhy(QStringView entry, QChar opener);
+// It holds `found` fields where `aKind` ("a troop") holds at least `needed`.
+QString TooFewFieldsWhy(qsizetype found, int needed, const QString& aKind);
+// Its field `number` (counted from 1; `caption` as the editor names it, or
+// empty) is empty: two commas follow each other.
+QString EmptyFieldWhy(int number, const QString& caption = QString());
+// Its `caption` (an id or a name) is no string, nor a name Python computes.
+QString NoStringWhy(const QString& caption);
+// Its `caption` joins `term` to other terms with "|", and that term does not
+// stand apart from them (IsBarTerm), so the editor cannot list the terms.
+QString NoBarTermWhy(const QString& caption, const QString& term);
+// Its `caption` is no list the editor can read, nor one Python computes.
+QString NoListWhy(const QString& caption);
