@@ -161,13 +161,17 @@ std::optional<ItemDamage> ReadDamage(QStringView word, QString& held, PendingFai
 }
 
 // Selects the rows of the factions the faction line names in `r`, holding
-// those without a row; false for a word that is no number.
-bool ReadFactions(const QString& factionLine, ItemRecord& r, PendingFailure& failure) {
+// those without a row; false for a word that is no number, which goes to
+// `bad`.
+bool ReadFactions(const QString& factionLine, ItemRecord& r, PendingFailure& failure,
+                  QStringView& bad) {
     const QList<QStringView> words = QStringView(factionLine).split(u' ');
     for (qsizetype k = 0; k < words.size(); ++k) {
         // Word 0 is the empty text before the line's blank; a line without
-        // that blank still names a faction there, which must not be lost.
-        if (k == 0 && words[k].isEmpty())
+        // that blank still names a faction there, which must not be lost. A
+        // blank at the end of the line, as many lines of these files have,
+        // leaves the empty text after it.
+        if ((k == 0 || k == words.size() - 1) && words[k].isEmpty())
             continue;
         const std::optional<std::int16_t> faction = ToInt16(words[k]);
         if (faction && *faction >= 0 && *faction < r.factions.size()) {
@@ -177,6 +181,7 @@ bool ReadFactions(const QString& factionLine, ItemRecord& r, PendingFailure& fai
             r.heldFactions.append(words[k].toString());
         } else {
             failure.raise(Err::TypeMismatch);
+            bad = words[k];
             return false;
         }
     }
@@ -208,7 +213,12 @@ int ItemTriggerLinesAnnounced(const QString& countLine) {
 }
 
 std::optional<ItemRecord> DecodeItem(const ItemLines& lines, int factionRows,
-                                     PendingFailure& failure) {
+                                     PendingFailure& failure, ItemWordFault* fault) {
+    const auto unread = [fault](const QString& field, QStringView word, bool factionLine = false) {
+        if (fault)
+            *fault = ItemWordFault{field, word.toString(), factionLine};
+        return std::nullopt;
+    };
     const QList<QStringView> w = ItemWords(lines.line);
     // A line that does not begin with its blank would be read one word out.
     if (w.size() >= 5 && !w[0].isEmpty()) {
@@ -231,18 +241,18 @@ std::optional<ItemRecord> DecodeItem(const ItemLines& lines, int factionRows,
     for (int k = 0; k < shape.meshes; ++k) {
         const QStringView bits = w[6 + 2 * k];
         if (!ReadBits(bits, failure))
-            return std::nullopt;
+            return unread(QStringLiteral("the bits of mesh ") + QString::number(k + 1), bits);
         r.meshes.append(ItemMesh{w[5 + 2 * k].toString(), bits.toString()});
     }
 
     const std::optional<BitWord> flags = ReadBits(w[j], failure);
     if (!flags)
-        return std::nullopt;
+        return unread(QStringLiteral("its flags"), w[j]);
     r.flags = *flags;
     if (ItemTypeReadsCaps(r.typeRow())) {
         r.capabilities = ReadBits(w[j + CapsOffset], failure);
         if (!r.capabilities)
-            return std::nullopt;
+            return unread(QStringLiteral("its capabilities"), w[j + CapsOffset]);
     } else {
         // Never shown for this type, so never a reason to refuse the item.
         PendingFailure unread;
@@ -251,7 +261,7 @@ std::optional<ItemRecord> DecodeItem(const ItemLines& lines, int factionRows,
     r.cost = w[j + CostOffset].toString();
     const std::optional<BitWord> modifiers = ReadBits(w[j + ModifiersOffset], failure);
     if (!modifiers)
-        return std::nullopt;
+        return unread(QStringLiteral("its modifier bits"), w[j + ModifiersOffset]);
     r.modifiers = *modifiers;
     QString* texts[] = {&r.weight,   &r.abundance,  &r.headArmor, &r.bodyArmor,
                         &r.legArmor, &r.difficulty, &r.hitPoints};
@@ -260,10 +270,12 @@ std::optional<ItemRecord> DecodeItem(const ItemLines& lines, int factionRows,
     for (int m = 0; m < 4; ++m)
         r.values[static_cast<std::size_t>(m)] = w[j + ValuesOffset + m].toString();
     for (std::size_t d = 0; d < 2; ++d) {
-        const std::optional<ItemDamage> damage =
-            ReadDamage(w[j + DamagesOffset + static_cast<int>(d)], r.heldDamages[d], failure);
+        const QStringView word = w[j + DamagesOffset + static_cast<int>(d)];
+        const std::optional<ItemDamage> damage = ReadDamage(word, r.heldDamages[d], failure);
         if (!damage)
-            return std::nullopt;
+            return unread(d == 0 ? QStringLiteral("its first damage")
+                                 : QStringLiteral("its second damage"),
+                          word);
         r.damages[d] = *damage;
     }
 
@@ -272,9 +284,10 @@ std::optional<ItemRecord> DecodeItem(const ItemLines& lines, int factionRows,
         failure.raise(Err::TypeMismatch);
         return std::nullopt;
     }
+    QStringView bad;
     if (ItemFactionLineFollows(lines.factionCountLine) &&
-        !ReadFactions(lines.factionLine, r, failure))
-        return std::nullopt;
+        !ReadFactions(lines.factionLine, r, failure, bad))
+        return unread(QStringLiteral("a faction"), bad, true);
     r.triggerCount = ItemTriggerLinesAnnounced(lines.triggerCountLine);
     return r;
 }

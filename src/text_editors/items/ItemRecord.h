@@ -168,14 +168,24 @@ bool ItemFactionLineFollows(const QString& countLine);
 // 32767; none for any other, as no file holds more lines than that.
 int ItemTriggerLinesAnnounced(const QString& countLine);
 
+// A word that DecodeItem reads as a number and cannot: `field` names it ("its
+// flags", "the bits of mesh 2", "a faction"), `factionLine` tells whether it
+// stands in the faction line rather than the item line.
+struct ItemWordFault {
+    QString field;
+    QString word;
+    bool factionLine = false;
+};
+
 // Reads an item completely; `factionRows` is the number of rows of lstFactions
 // (FactionMax + 1). Nothing is read unless all is: a line out of shape
 // (ShapeOfItemLine) raises 9 or, for a mesh count that is no number, 13, as
-// does any other word that is no number where one is needed. Numbers beyond
-// what a control holds are no fault: a bit word is read whatever its length,
-// a damage word beyond 16 bits held, a faction without a row held.
+// does any other word that is no number where one is needed, or a negative
+// bit word (that word goes to `fault`, when given). Numbers beyond what a
+// control holds are no fault: a bit word is read whatever its length, a
+// damage word beyond 16 bits held, a faction without a row held.
 std::optional<ItemRecord> DecodeItem(const ItemLines& lines, int factionRows,
-                                     PendingFailure& failure);
+                                     PendingFailure& failure, ItemWordFault* fault = nullptr);
 // What the controls show for the record (the labels: ItemTypeLabelsFor).
 ItemForm ItemFormOf(const ItemRecord& record);
 // The item's lines rebuilt from the form over the record it was shown from (an
