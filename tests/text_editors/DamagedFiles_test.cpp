@@ -161,9 +161,7 @@ TEST_F(DamagedFiles, GoBackAsReadAfterEveryRecordIsShownAndUpdated) {
         rows.insert(row.editor == &Troops ? rows.begin() : rows.end(), row);
     };
     const auto with7 = [](QStringList lines, int at, int word) {
-        QStringList words = lines[at].split(' ');
-        words[word] = "-7";
-        lines[at] = words.join(' ');
+        lines[at] = lines[at].section(' ', 0, word - 1) + " -7 " + lines[at].section(' ', word + 1);
         return lines;
     };
     // A line put in inside a record is named, and the record takes it.
