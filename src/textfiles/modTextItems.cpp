@@ -218,14 +218,14 @@ QString UnreadableNote(const LoadNotes& notes, qsizetype first, const ItemLineSh
                QStringLiteral(" (its fourth word), where an item has one mesh or more:\r\n") +
                ItemLine.last() + QStringLiteral("\r\nThe line may have been damaged;");
     }
-    PendingFailure failure;
-    ItemWordFault fault;
     const ItemLines read = {ItemLine.last(), ItemFactionCountLine.last(), ItemFactionLine.last(),
                             ItemTriggerCountLine.last(), ItemTriggerLines.last()};
     // No faction has a row: a faction beyond them is held, never refused.
-    if (DecodeItem(read, 1, failure, &fault) || fault.field.isEmpty()) {
+    const std::optional<ItemWordFault> unread = FirstUnreadableItemWord(read, 1);
+    if (!unread) {
         return QString();
     }
+    const ItemWordFault& fault = *unread;
     if (fault.factionLine) {
         // After the faction count and the empty lines the game leaves there.
         return UnreadableWordNote(notes, first + 3 + ItemGapLines.last().size(),
@@ -346,36 +346,36 @@ ItemLinesWalked WalkItemLines(const QStringList& lines, qsizetype at, bool asWri
                               qsizetype watch = -1) {
     LineReader in(lines, at);
     ItemLinesWalked walked;
-    const auto read = [&](const QString& slot, std::optional<QString> line) {
+    // The expected line is named only where the walk watches (trigger line
+    // k for k above 0): every item of every load is walked.
+    const auto read = [&](const char* slot, std::optional<QString> line, int k = 0) {
         walked.at = line ? in.lineNumber() - 1 : in.blocking();
-        if (line && walked.watched.isEmpty() && watch >= 0 && walked.at >= watch)
-            walked.watched = slot;
+        if (line && walked.watched.isEmpty() && watch >= 0 && walked.at >= watch) {
+            walked.watched = QLatin1String(slot) + (k > 0 ? u' ' + QString::number(k) : QString());
+        }
         return line;
     };
-    const std::optional<int> factions =
-        LoneCount(read(QStringLiteral("faction count"), in.nextInItem()));
+    const std::optional<int> factions = LoneCount(read("faction count", in.nextInItem()));
     if (!factions) {
         return walked;
     }
     QStringList gap;
     std::optional<QString> triggerCount;
     if (*factions >= 1) {
-        const std::optional<QString> factionLine =
-            read(QStringLiteral("faction line"), in.nextNonBlank(gap));
+        const std::optional<QString> factionLine = read("faction line", in.nextNonBlank(gap));
         if (!factionLine || NumberWords(*factionLine) != *factions) {
             return walked;
         }
-        triggerCount = read(QStringLiteral("trigger count"), in.nextInItem());
+        triggerCount = read("trigger count", in.nextInItem());
     } else {
-        triggerCount = read(QStringLiteral("trigger count"), in.nextNonBlank(gap));
+        triggerCount = read("trigger count", in.nextNonBlank(gap));
     }
     if (!LoneCount(triggerCount)) {
         return walked;
     }
     const int triggers = ItemTriggerLinesAnnounced(*triggerCount);
     for (int k = 1; k <= triggers; ++k) {
-        const std::optional<QString> trigger =
-            read(QStringLiteral("trigger line ") + QString::number(k), in.nextInItem());
+        const std::optional<QString> trigger = read("trigger line", in.nextInItem(), k);
         if (!trigger || NumberWords(*trigger, true) < 1 ||
             (asWritten && !TriggerLineAsWritten(*trigger))) {
             return walked;

@@ -138,7 +138,9 @@ bool TroopTailAt(const QStringList& lines, qsizetype at) {
 // the nearest line before it that leaves them so (a line put in can take the
 // shape of the line it pushed down). Nothing when no line does.
 std::optional<qsizetype> TroopLinePutIn(const QStringList& lines, qsizetype first) {
-    if (first + 7 > lines.size() ||
+    // Most troops are followed by the empty line the game writes, where no
+    // faces stand: no line was put in among them.
+    if (first + 7 > lines.size() || TroopLineFault(TroopFacesLine, lines.at(first + 6)) ||
         (first + 7 < lines.size() && !IsBlankLine(lines.at(first + 7)) &&
          !NamesTroop(lines.at(first + 7)))) {
         return std::nullopt;

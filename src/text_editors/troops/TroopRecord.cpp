@@ -276,19 +276,27 @@ constexpr NumberWordsRead NumbersRead[] = {
 } // namespace
 
 std::optional<TroopWordFault> TroopLineFault(TroopLineIndex line, const QString& text) {
-    const QList<QString> words = TroopWords(text);
-    if (words.size() < WordsRead[line])
+    // The load asks this of every line of every troop: the words are looked
+    // at where they stand, and the inventory's hundred and more never.
+    if (WordsRead[line] == 0)
+        return std::nullopt;
+    if (text.count(u' ') + 1 < WordsRead[line])
         return TroopWordFault{-1, QString(), "", Err::SubscriptOutOfRange};
-    for (const NumberWordsRead& read : NumbersRead) {
-        if (read.line != line)
-            continue;
-        for (int k = read.first; k <= read.last; ++k) {
-            const QString& word = words[k];
-            const bool minus = word.startsWith(u'-');
-            const bool digits = BitWord::parse(minus ? QStringView(word).mid(1) : word).has_value();
-            if (digits && (!minus || !read.bits))
+    const QStringView view(text);
+    qsizetype start = 0;
+    for (int k = 0; k < WordsRead[line]; ++k) {
+        const qsizetype blank = view.indexOf(u' ', start);
+        const QStringView word = view.sliced(start, (blank < 0 ? view.size() : blank) - start);
+        start = blank + 1;
+        for (const NumberWordsRead& read : NumbersRead) {
+            if (read.line != line || k < read.first || k > read.last)
                 continue;
-            return TroopWordFault{k, word, read.field, digits ? Err::Overflow : Err::TypeMismatch};
+            const bool minus = word.startsWith(u'-');
+            const bool digits = BitWord::reads(minus ? word.mid(1) : word);
+            if (!digits || (minus && read.bits)) {
+                return TroopWordFault{k, word.toString(), read.field,
+                                      digits ? Err::Overflow : Err::TypeMismatch};
+            }
         }
     }
     return std::nullopt;
