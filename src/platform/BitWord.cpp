@@ -35,6 +35,11 @@ std::optional<BitWord> BitWord::parse(QStringView digits) {
     return w;
 }
 
+bool BitWord::reads(QStringView digits) {
+    return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(),
+                                            [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 void BitWord::trim() {
     while (!m_limbs.empty() && m_limbs.back() == 0)
         m_limbs.pop_back();

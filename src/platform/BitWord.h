@@ -19,6 +19,8 @@ public:
     // Decimal digits only (leading zeros allowed; no sign, no blank, no
     // fraction); anything else, the empty text included, gives no value.
     static std::optional<BitWord> parse(QStringView digits);
+    // Whether parse gives a value for `digits`, found without building it.
+    static bool reads(QStringView digits);
 
     bool isZero() const { return m_limbs.empty(); }
     // The number of bits up to the highest one set; 0 for zero.

@@ -111,8 +111,9 @@ QString UnreadableRecordText(const QString& record, const FileHead& head, const 
     }
     return record + QStringLiteral(" cannot be read: its ") + lines + QStringLiteral(" in ") +
            fileName +
-           QStringLiteral(" are out of shape (a line split in two, lost, emptied or put in). It "
-                          "is not shown and cannot be updated; a save writes its lines back as "
-                          "they were read.\r\n\r\nPlease mend your ") +
+           QStringLiteral(" are out of shape (a line split in two, lost, emptied or put in, or a "
+                          "word the editor cannot read). It is not shown and cannot be updated; "
+                          "a save writes its lines back as they were read.\r\n\r\nPlease mend "
+                          "your ") +
            fileName + QStringLiteral(" and open the editor again.");
 }

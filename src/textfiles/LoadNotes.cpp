@@ -145,6 +145,35 @@ QString HeldRecordNote(const LoadNotes& notes, const QStringList& lines, qsizety
            QStringLiteral(" keeps its number;");
 }
 
+QString PutInLineNote(const LoadNotes& notes, const QStringList& lines, qsizetype at,
+                      const QString& place, const QString& id, const QString& kind) {
+    return notes.line(at + 1) + QStringLiteral(" stands where ") + place +
+           QStringLiteral(" belongs, but cannot be that line, while the lines after it hold the "
+                          "rest of ") +
+           id + QStringLiteral(":\r\n") + lines.at(at) +
+           QStringLiteral("\r\nThe line may have been put in. It stays where it stands and counts "
+                          "as a line of ") +
+           id + QStringLiteral(", so that every later ") + kind +
+           QStringLiteral(" keeps its number;");
+}
+
+QString UnreadableWordNote(const LoadNotes& notes, qsizetype number, const QString& place,
+                           const QString& word, const QString& field, const QString& line) {
+    const bool negative =
+        word.size() > 1 && word.startsWith(u'-') &&
+        std::all_of(word.begin() + 1, word.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const QString held =
+        negative ? QStringLiteral("the negative number ") + word + QStringLiteral(" as ") + field +
+                       QStringLiteral(", which no control shows")
+        : word.isEmpty()
+            ? QStringLiteral("an empty word (two blanks in a row, or a blank at its "
+                             "end) as ") +
+                  field
+            : word + QStringLiteral(" as ") + field + QStringLiteral(", which is no number");
+    return notes.line(number) + QStringLiteral(", ") + place + QStringLiteral(", holds ") + held +
+           QStringLiteral(":\r\n") + line + QStringLiteral("\r\nThe line may have been damaged;");
+}
+
 QString StrayLines::told() const {
     if (m_count == 0) {
         return QString();

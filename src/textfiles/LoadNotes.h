@@ -83,6 +83,20 @@ struct HeldRecordWords {
 QString HeldRecordNote(const LoadNotes& notes, const QStringList& lines, qsizetype first,
                        qsizetype at, qsizetype end, int record, const HeldRecordWords& words);
 
+// The note for line `at` (counted from 0) of `lines`, put in among the lines
+// of the record `id` of `kind`: it stands where `place` belongs ("line 3 of
+// trp_b (its attributes)"), while the lines after it hold the rest of the
+// record, which takes it. The caller adds what the editor does with it.
+QString PutInLineNote(const LoadNotes& notes, const QStringList& lines, qsizetype at,
+                      const QString& place, const QString& id, const QString& kind);
+// The note for `word` of line `number` (from 1), which holds `line`, read as a
+// number where it stands (`place`: "line 5 of trp_b (its skills)", `field`:
+// "a skill word"): a negative number, which no control shows, an empty word
+// (two blanks in a row, or a blank at the end), or no number. The caller adds
+// what the editor does with the record.
+QString UnreadableWordNote(const LoadNotes& notes, qsizetype number, const QString& place,
+                           const QString& word, const QString& field, const QString& line);
+
 // A line of a file quoted in a message, cut when it is too long for a box to
 // show: no line the game writes, nor any sentence of ours, comes near the
 // limit.

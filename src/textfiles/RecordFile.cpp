@@ -46,6 +46,7 @@ private:
         qsizetype end = 0;
         int record = 0;
         bool sound = true;
+        bool followed = false; // by a line of no record, looked at
     };
 
     // The lines from `from` up to `to` belong to no record found. Wherever
@@ -122,10 +123,14 @@ void RecordWalk::strayUpTo(qsizetype from, qsizetype to) {
             continue;
         }
         m_stray.add(at + 1, line, *m_file.ids);
-        if (m_found && m_found->sound && m_file.cutShortNote) {
-            m_found->sound = false;
-            m_notes.add(m_file.cutShortNote(m_notes, at, line) +
-                        Unreadable(m_file, m_found->record));
+        if (m_found && !m_found->followed && m_file.cutShortNote) {
+            m_found->followed = true;
+            const QString note =
+                m_found->sound ? m_file.cutShortNote(m_notes, at, line) : QString();
+            if (!note.isEmpty()) {
+                m_found->sound = false;
+                m_notes.add(note + Unreadable(m_file, m_found->record));
+            }
         }
     }
 }

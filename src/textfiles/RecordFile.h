@@ -73,7 +73,8 @@ struct RecordFile {
                        const LoadNotes& notes) = nullptr;
     // When a line of no record (`line`, line `at` counted from 0) stands right
     // after a record found sound, what that tells of it: a count of it that
-    // announced fewer lines than it has. Null when it tells nothing.
+    // announced fewer lines than it has. Empty when the line tells nothing of
+    // it; null when no such line does.
     QString (*cutShortNote)(const LoadNotes& notes, qsizetype at, const QString& line) = nullptr;
     // Ends the load of the tables, `found` records read.
     void (*loaded)(int found) = nullptr;

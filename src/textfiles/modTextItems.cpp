@@ -196,12 +196,44 @@ QString ItemWordsNote(const LoadNotes& notes, const QString& line, qsizetype fir
 }
 
 // or a line of no item (`line`, line `at` counted from 0) right after it,
-// which a count of it announcing fewer lines than it has leaves.
+// which a count of it announcing fewer lines than it has leaves: a line of
+// numbers, as its faction and trigger lines are. Nothing for another line.
 QString CountTooSmallNote(const LoadNotes& notes, qsizetype at, const QString& line) {
+    if (NumberWords(line, true) < 1) {
+        return QString();
+    }
     return notes.line(at + 1) + QStringLiteral(" stands where the item after ") + ItemID.last() +
            QStringLiteral(" should begin:\r\n") + line +
            QStringLiteral("\r\nA faction or trigger count of ") + ItemID.last() +
            QStringLiteral(" may be damaged, so its lines were read cut short;");
+}
+
+// or, read whole, a word it reads as a number that the item editor cannot
+// read, or a mesh count below 1: the editor shows items of one mesh or more.
+QString UnreadableNote(const LoadNotes& notes, qsizetype first, const ItemLineShape& shape) {
+    const QString& id = ItemID.last();
+    if (shape.fault == ItemLineShape::Fault::NoMesh) {
+        return notes.line(first + 1) + QStringLiteral(", the first line of ") + id +
+               QStringLiteral(", holds the mesh count ") + QString::number(shape.meshes) +
+               QStringLiteral(" (its fourth word), where an item has one mesh or more:\r\n") +
+               ItemLine.last() + QStringLiteral("\r\nThe line may have been damaged;");
+    }
+    const ItemLines read = {ItemLine.last(), ItemFactionCountLine.last(), ItemFactionLine.last(),
+                            ItemTriggerCountLine.last(), ItemTriggerLines.last()};
+    // No faction has a row: a faction beyond them is held, never refused.
+    const std::optional<ItemWordFault> unread = FirstUnreadableItemWord(read, 1);
+    if (!unread) {
+        return QString();
+    }
+    const ItemWordFault& fault = *unread;
+    if (fault.factionLine) {
+        // After the faction count and the empty lines the game leaves there.
+        return UnreadableWordNote(notes, first + 3 + ItemGapLines.last().size(),
+                                  QStringLiteral("the faction line of ") + id, fault.word,
+                                  fault.field, ItemFactionLine.last());
+    }
+    return UnreadableWordNote(notes, first + 1, QStringLiteral("the first line of ") + id,
+                              fault.word, fault.field, ItemLine.last());
 }
 
 // Reads the lines of the item just begun on line `first` (from 0) after its
@@ -277,73 +309,168 @@ QString ReadItemLines(LineReader& in, const QStringList& lines, qsizetype first,
     return damage;
 }
 
-// An item begins at any line naming an item id.
-RecordRead ReadItem(const QStringList& lines, qsizetype first, const LoadNotes& notes) {
-    const int item = int(ItemLine.size());
-    const QString& line = lines.at(first);
-    AppendItemLine(line);
-    LineReader in(lines, first + 1);
-    const QString later = ReadItemLines(in, lines, first, notes);
-    if (!BeginsItem(line)) {
-        return {in.lineNumber(), ItemLineNote(notes, line, first, item)};
-    }
-    // A mesh count below 1 is no sign of damage: the show reports it. A first
-    // line that ends the file was cut short with it, which says more.
-    const ItemLineShape shape = ShapeOfItemLine(line);
-    const bool lastLine = first + 1 >= lines.size();
-    if (!lastLine && (shape.fault == ItemLineShape::Fault::NoMeshCount ||
-                      shape.fault == ItemLineShape::Fault::TooFewWords)) {
-        return {in.lineNumber(), ItemWordsNote(notes, line, first, item, shape)};
-    }
-    return {in.lineNumber(), later};
-}
-
-// The count a line of an item holds when it holds one number and no more.
+// The count a line of an item holds when it holds one number of 0 or more
+// and no more, read as ReadItemLines reads it (a count beyond an int's range
+// announces a faction line all the same).
 std::optional<int> LoneCount(const std::optional<QString>& line) {
-    if (!line || NumberWords(*line) != 1 || CountOrZero(*line) < 0) {
+    if (!line || NumberWords(*line) != 1) {
         return std::nullopt;
     }
-    return CountOrZero(*line);
+    const std::optional<int> count = ItemCountValue(*line);
+    return count && *count >= 0 ? count : std::nullopt;
+}
+
+// Whether a trigger line begins as the game writes it: with its interval, a
+// number with a point, and no blank before it.
+bool TriggerLineAsWritten(const QString& line) {
+    const qsizetype blank = line.indexOf(u' ');
+    const QStringView interval = blank < 0 ? QStringView(line) : QStringView(line).left(blank);
+    return interval.contains(u'.') && NumberWords(interval, true) == 1;
+}
+
+// The lines of an item after its first, walked as the game writes them (as
+// ReadItemLines reads them): a faction count, as many factions on the faction
+// line, a trigger count and as many trigger lines of numbers; with `asWritten`
+// each trigger line begins with its interval, a number with a point, as the
+// game writes it.
+struct ItemLinesWalked {
+    bool fits = false;
+    // The line after them when they fit, else the first one that cannot be
+    // the line expected there (or what stands in the place of a line missing).
+    qsizetype at = 0;
+    // The line expected ("faction count") where the walk read its first line
+    // from `watch` on.
+    QString watched;
+};
+ItemLinesWalked WalkItemLines(const QStringList& lines, qsizetype at, bool asWritten,
+                              qsizetype watch = -1) {
+    LineReader in(lines, at);
+    ItemLinesWalked walked;
+    // The expected line is named only where the walk watches (trigger line
+    // k for k above 0): every item of every load is walked.
+    const auto read = [&](const char* slot, std::optional<QString> line, int k = 0) {
+        walked.at = line ? in.lineNumber() - 1 : in.blocking();
+        if (line && walked.watched.isEmpty() && watch >= 0 && walked.at >= watch) {
+            walked.watched = QLatin1String(slot) + (k > 0 ? u' ' + QString::number(k) : QString());
+        }
+        return line;
+    };
+    const std::optional<int> factions = LoneCount(read("faction count", in.nextInItem()));
+    if (!factions) {
+        return walked;
+    }
+    QStringList gap;
+    std::optional<QString> triggerCount;
+    if (*factions >= 1) {
+        const std::optional<QString> factionLine = read("faction line", in.nextNonBlank(gap));
+        if (!factionLine || NumberWords(*factionLine) != *factions) {
+            return walked;
+        }
+        triggerCount = read("trigger count", in.nextInItem());
+    } else {
+        triggerCount = read("trigger count", in.nextNonBlank(gap));
+    }
+    if (!LoneCount(triggerCount)) {
+        return walked;
+    }
+    const int triggers = ItemTriggerLinesAnnounced(*triggerCount);
+    for (int k = 1; k <= triggers; ++k) {
+        const std::optional<QString> trigger = read("trigger line", in.nextInItem(), k);
+        if (!trigger || NumberWords(*trigger, true) < 1 ||
+            (asWritten && !TriggerLineAsWritten(*trigger))) {
+            return walked;
+        }
+    }
+    walked.fits = true;
+    walked.at = in.lineNumber();
+    return walked;
 }
 
 // The line after the lines of an item after its first line, when those from
-// `at` on take the shape the game writes them in (as ReadItemLines reads
-// them): a faction count, as many factions on the faction line, a trigger
-// count and as many trigger lines of numbers. These are what an item whose
-// first line was emptied or lost leaves between the items around it; the
-// game writes no such lines outside an item.
+// `at` on take the shape the game writes them in (WalkItemLines). These are
+// what an item whose first line was emptied or lost leaves between the items
+// around it; the game writes no such lines outside an item.
 std::optional<qsizetype> ItemTailEnd(const QStringList& lines, qsizetype at, qsizetype) {
     // Another version lays its items out otherwise: no lines are an item's.
     if (!ItemsHead.readsAsOwn()) {
         return std::nullopt;
     }
-    LineReader in(lines, at);
-    const std::optional<int> factions = LoneCount(in.nextInItem());
-    if (!factions) {
+    const ItemLinesWalked walked = WalkItemLines(lines, at, false);
+    return walked.fits ? std::optional(walked.at) : std::nullopt;
+}
+
+// A line put in among the lines of an item after its first: where it stands,
+// the line of the item expected there, and the item's lines up to the next
+// item or the end of the file without it.
+struct ItemPutIn {
+    qsizetype at;
+    QString slot;
+    QStringList without;
+};
+// The line put in among the lines of the item whose first line is line
+// `first` (counted from 0): the first line that the game does not write where
+// it stands, when the lines without it hold the rest of the item (as the
+// loader reads them, an empty line, the next item or the end of the file
+// after them); or else the nearest line before it that leaves them so (a
+// count put in announces other lines). Nothing when no line does.
+std::optional<ItemPutIn> ItemLinePutIn(const QStringList& lines, qsizetype first) {
+    const ItemLinesWalked asRead = WalkItemLines(lines, first + 1, true);
+    if (asRead.fits) {
         return std::nullopt;
     }
-    QStringList gap;
-    std::optional<QString> triggerCount;
-    if (*factions >= 1) {
-        const std::optional<QString> factionLine = in.nextNonBlank(gap);
-        if (!factionLine || NumberWords(*factionLine) != *factions) {
-            return std::nullopt;
-        }
-        triggerCount = in.nextInItem();
-    } else {
-        triggerCount = in.nextNonBlank(gap);
+    qsizetype next = first + 1;
+    while (next < lines.size() && !StartsItem(lines.at(next))) {
+        ++next;
     }
-    const std::optional<int> triggers = LoneCount(triggerCount);
-    if (!triggers) {
-        return std::nullopt;
-    }
-    for (int k = 0; k < *triggers; ++k) {
-        const std::optional<QString> trigger = in.nextInItem();
-        if (!trigger || NumberWords(*trigger, true) < 1) {
-            return std::nullopt;
+    const QStringList after = lines.mid(first + 1, next - first - 1);
+    for (qsizetype at = std::min(asRead.at, next - 1); at > first; --at) {
+        QStringList without = after;
+        without.removeAt(at - first - 1);
+        const ItemLinesWalked walked = WalkItemLines(without, 0, false, at - first - 1);
+        // It must stand among the lines the item reads.
+        if (walked.fits && !walked.watched.isEmpty() &&
+            (walked.at >= without.size() || IsBlankLine(without.at(walked.at)))) {
+            return ItemPutIn{at, walked.watched, without};
         }
     }
-    return in.lineNumber();
+    return std::nullopt;
+}
+
+// An item begins at any line naming an item id.
+RecordRead ReadItem(const QStringList& lines, qsizetype first, const LoadNotes& notes) {
+    const int item = int(ItemLine.size());
+    const QString& line = lines.at(first);
+    AppendItemLine(line);
+    // A first line that ends the file was cut short with it, which the lines
+    // the item lacks tell.
+    const ItemLineShape shape = ShapeOfItemLine(line);
+    const bool lastLine = first + 1 >= lines.size();
+    const bool headSound =
+        BeginsItem(line) && (lastLine || (shape.fault != ItemLineShape::Fault::NoMeshCount &&
+                                          shape.fault != ItemLineShape::Fault::TooFewWords));
+    if (const std::optional<ItemPutIn> putIn =
+            headSound ? ItemLinePutIn(lines, first) : std::nullopt) {
+        // Read without it, so that the tables hold the item's own lines.
+        LineReader in(putIn->without, 0);
+        ReadItemLines(in, putIn->without, first, notes);
+        return {first + 2 + in.lineNumber(),
+                PutInLineNote(notes, lines, putIn->at,
+                              QStringLiteral("the ") + putIn->slot + QStringLiteral(" of ") +
+                                  ItemID.last(),
+                              ItemID.last(), QStringLiteral("item"))};
+    }
+    LineReader in(lines, first + 1);
+    const QString later = ReadItemLines(in, lines, first, notes);
+    if (!BeginsItem(line)) {
+        return {in.lineNumber(), ItemLineNote(notes, line, first, item)};
+    }
+    if (!headSound) {
+        return {in.lineNumber(), ItemWordsNote(notes, line, first, item, shape)};
+    }
+    if (!later.isEmpty()) {
+        return {in.lineNumber(), later};
+    }
+    return {in.lineNumber(), UnreadableNote(notes, first, shape)};
 }
 
 void HoldItem(const QStringList& lines, qsizetype first, qsizetype at, const LoadNotes& notes) {

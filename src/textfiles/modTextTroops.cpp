@@ -2,6 +2,7 @@
 
 #include "shell/modCore.h"
 #include "shell/modMain.h"
+#include "text_editors/troops/TroopRecord.h"
 #include "textfiles/KeptRecords.h"
 #include "textfiles/RecordFile.h"
 #include "textfiles/modTextFiles.h"
@@ -33,22 +34,26 @@ namespace {
 // paths, at least.
 constexpr int TroopHeadWords = 10;
 
-// The words the troop record reads from each of its later lines (split at
-// single blanks, the leading blanks the game writes included), and the
-// numbers among them; the inventory line may hold fewer. A line with fewer
-// words is another troop line shifted into its place.
+// The lines of a troop after its first, with the numbers the record reads
+// from each (a line with fewer is another troop line shifted into its place;
+// the inventory may hold any), and how the game writes them: the blanks
+// before the first number and the numbers (for the inventory, pairs of item
+// and modifier). A line written otherwise may still be the troop's own; the
+// game's shape only tells where to look for a line put in.
 struct TroopLineShape {
-    const QStringList* table;
-    int words;
+    TroopLineIndex line;
+    QStringList* table;
     int numbers;
-    int recordLine; // 1 to 6
+    int lead;
+    int written; // 0: pairs, one at least
     const char* what;
 };
 const TroopLineShape TroopLineShapes[] = {
-    {&TroopAttribLine, 7, 5, 3, "attributes"},
-    {&TroopProfLine, 8, 7, 4, "proficiencies"},
-    {&TroopSkillLine, 5, 5, 5, "skills"},
-    {&TroopFaceLine, 10, 8, 6, "faces"},
+    {TroopItemsLine, &TroopItemLine, 0, 2, 0, "inventory"},
+    {TroopAttribsLine, &TroopAttribLine, 5, 2, 5, "attributes"},
+    {TroopProfsLine, &TroopProfLine, 7, 1, 7, "proficiencies"},
+    {TroopSkillsLine, &TroopSkillLine, 5, 0, 6, "skills"},
+    {TroopFacesLine, &TroopFaceLine, 8, 2, 8, "faces"},
 };
 
 bool NamesTroop(const QString& line) {
@@ -74,14 +79,31 @@ QString Words(qsizetype count) {
            (count == 1 ? QStringLiteral(" word") : QStringLiteral(" words"));
 }
 
-// The first later line of troop i with fewer words than the record reads.
-const TroopLineShape* ShortTroopLine(int i) {
-    for (const TroopLineShape& shape : TroopLineShapes) {
-        if (!LineWord(shape.table->at(i), shape.words - 1)) {
-            return &shape;
+// Whether `line` is a later line of a troop as the game writes it there.
+bool WrittenAsTheGameWrites(const TroopLineShape& shape, const QString& line) {
+    const qsizetype numbers = NumberWords(line);
+    const bool lead =
+        line.size() > shape.lead && line.at(shape.lead) != u' ' &&
+        std::all_of(line.begin(), line.begin() + shape.lead, [](QChar c) { return c == u' '; });
+    return lead &&
+           (shape.written > 0 ? numbers == shape.written : numbers >= 2 && numbers % 2 == 0);
+}
+
+// The first line of `lines` (the six of a troop, its first line as line 0)
+// that the troop record cannot read, and what keeps it from reading it.
+struct TroopLineRead {
+    int line;
+    TroopWordFault fault;
+};
+std::optional<TroopLineRead> FirstFault(const TroopLines& lines) {
+    for (int line = TroopHeadLine; line <= TroopFacesLine; ++line) {
+        const auto index = static_cast<TroopLineIndex>(line);
+        if (std::optional<TroopWordFault> fault =
+                TroopLineFault(index, lines[static_cast<std::size_t>(line)])) {
+            return TroopLineRead{line, *fault};
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 // The words of a line that are whole numbers.
@@ -101,11 +123,51 @@ bool TroopTailAt(const QStringList& lines, qsizetype at) {
         return false;
     }
     for (const TroopLineShape& shape : TroopLineShapes) {
-        if (NumberWords(lines.at(at + shape.recordLine - 2)) < shape.numbers) {
+        if (NumberWords(lines.at(at + shape.line - 1)) < shape.numbers) {
             return false;
         }
     }
     return true;
+}
+
+// The line put in among the lines of the troop whose first line is line
+// `first` (counted from 0): the first line after it that the game does not
+// write there, when the six lines after the first line, without it, hold the
+// rest of the troop as the record reads it (the last of them its faces) and
+// an empty line, the next troop or the end of the file follows them; or else
+// the nearest line before it that leaves them so (a line put in can take the
+// shape of the line it pushed down). Nothing when no line does.
+std::optional<qsizetype> TroopLinePutIn(const QStringList& lines, qsizetype first) {
+    // Most troops are followed by the empty line the game writes, where no
+    // faces stand: no line was put in among them.
+    if (first + 7 > lines.size() || TroopLineFault(TroopFacesLine, lines.at(first + 6)) ||
+        (first + 7 < lines.size() && !IsBlankLine(lines.at(first + 7)) &&
+         !NamesTroop(lines.at(first + 7)))) {
+        return std::nullopt;
+    }
+    const auto readWithout = [&](qsizetype putIn) {
+        qsizetype at = first + 1;
+        for (const TroopLineShape& shape : TroopLineShapes) {
+            at += at == putIn ? 1 : 0;
+            const QString& line = lines.at(at++);
+            if (NamesTroop(line) || TroopLineFault(shape.line, line)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const TroopLineShape& shape : TroopLineShapes) {
+        const qsizetype at = first + shape.line;
+        if (WrittenAsTheGameWrites(shape, lines.at(at))) {
+            continue;
+        }
+        for (qsizetype putIn = at; putIn > first; --putIn) {
+            if (readWithout(putIn)) {
+                return putIn;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void RebuildTroop(int i, QStringList& lines) {
@@ -127,12 +189,13 @@ void ClearTroopTables() {
 }
 
 // Appends a troop of the first line `head` and the five lines from `at` on
-// (empty past the end of the file).
-void AppendTroopLines(const QStringList& lines, const QString& head, qsizetype at) {
+// but line `putIn` (empty past the end of the file).
+void AppendTroopLines(const QStringList& lines, const QString& head, qsizetype at,
+                      qsizetype putIn = -1) {
     TroopLine.append(head);
-    for (QStringList* table :
-         {&TroopItemLine, &TroopAttribLine, &TroopProfLine, &TroopSkillLine, &TroopFaceLine}) {
-        table->append(lines.value(at++));
+    for (const TroopLineShape& shape : TroopLineShapes) {
+        at += at == putIn ? 1 : 0;
+        shape.table->append(lines.value(at++));
     }
     TroopID.append(LineWord(head, 0).value_or(QString()));
     TroopName.append(LineWord(head, 1).value_or(QString()));
@@ -141,15 +204,19 @@ void AppendTroopLines(const QStringList& lines, const QString& head, qsizetype a
 // What the load tells of a troop whose lines are out of shape, the troop's
 // first line being line `first` (counted from 0) of `lines`: the first line
 // holds too few words (split in two),
-QString SplitHeadNote(const LoadNotes& notes, const QStringList& lines, qsizetype first,
-                      int troop) {
+QString SplitHeadNote(const LoadNotes& notes, const QStringList& lines, qsizetype first, int troop,
+                      std::optional<qsizetype> end) {
     const QString& line = lines.at(first);
     return notes.line(first + 1) + QStringLiteral(" begins ") + TroopAfter(troop) +
            QStringLiteral(", but holds ") + Words(line.count(u' ') + 1) +
            QStringLiteral(" where a troop's first line holds ") + QString::number(TroopHeadWords) +
            QStringLiteral(":\r\n") + line +
-           QStringLiteral("\r\nThe line may have been split, so the troop's six lines were read "
-                          "shifted;");
+           (end ? QStringLiteral("\r\nThe line may have been split, its end standing on line ") +
+                      QString::number(*end + 1) + QStringLiteral(", which counts as a line of ") +
+                      TroopID.last() +
+                      QStringLiteral(", so that every later troop keeps its number;")
+                : QStringLiteral("\r\nThe line may have been split, so the troop's six lines were "
+                                 "read shifted;"));
 }
 
 // a later line `k` begins a troop (a line of this one lost),
@@ -169,30 +236,56 @@ QString CutShortNote(const QStringList& lines, qsizetype first) {
            QStringLiteral(". The file may have been cut short;");
 }
 
-// or a later line holds fewer words than the record reads from it (a line
-// lost or an empty line put in).
-QString ShortLineNote(const LoadNotes& notes, const QStringList& lines, qsizetype first,
-                      const TroopLineShape& shape) {
-    const qsizetype number = first + shape.recordLine;
+// "line 5 of trp_x (its skills)": where a line of the troop just read stands.
+QString LineOfTroop(int line) {
+    return line == TroopHeadLine
+               ? QStringLiteral("the first line of ") + TroopID.last()
+               : QStringLiteral("line ") + QString::number(line + 1) + QStringLiteral(" of ") +
+                     TroopID.last() + QStringLiteral(" (its ") +
+                     QLatin1String(TroopLineShapes[line - 1].what) + QLatin1Char(')');
+}
+
+// a later line holds fewer words than the record reads from it (a line lost
+// or an empty line put in), or a word the record cannot read as the number it
+// reads there,
+QString LineFaultNote(const LoadNotes& notes, const QStringList& lines, qsizetype first,
+                      const TroopLineRead& read) {
+    const qsizetype number = first + read.line + 1;
     const QString& text = lines.at(number - 1);
-    return notes.line(number) + QStringLiteral(", line ") + QString::number(shape.recordLine) +
-           QStringLiteral(" of ") + TroopID.last() + QStringLiteral(" (its ") +
-           QLatin1String(shape.what) + QStringLiteral("), holds ") + Numbers(NumbersIn(text)) +
-           QStringLiteral(" where that line holds ") + QString::number(shape.numbers) +
-           QStringLiteral(":\r\n") + text +
+    if (read.fault.word >= 0) {
+        return UnreadableWordNote(notes, number, LineOfTroop(read.line), read.fault.text,
+                                  QLatin1String(read.fault.field), text);
+    }
+    return notes.line(number) + QStringLiteral(", ") + LineOfTroop(read.line) +
+           QStringLiteral(", holds ") + Numbers(NumbersIn(text)) +
+           QStringLiteral(" where that line holds ") +
+           QString::number(TroopLineShapes[read.line - 1].numbers) + QStringLiteral(":\r\n") +
+           text +
            QStringLiteral("\r\nA line of the troop may have been lost or an empty line put in, "
                           "so its lines were read shifted;");
 }
 
+// or a line put in among its lines (`putIn`, counted from 0), which it takes.
+QString PutInNote(const LoadNotes& notes, const QStringList& lines, qsizetype first,
+                  qsizetype putIn) {
+    return PutInLineNote(notes, lines, putIn, LineOfTroop(int(putIn - first)), TroopID.last(),
+                         QStringLiteral("troop"));
+}
+
 // A record starts at any line naming a troop id and takes the five lines
-// after it, whatever they hold.
+// after it, whatever they hold, and a line put in among them.
 RecordRead ReadTroop(const QStringList& lines, qsizetype first, const LoadNotes& notes) {
     const int troop = int(TroopLine.size());
     const QString& line = lines.at(first);
-    AppendTroopLines(lines, line, first + 1);
     const qsizetype end = std::min(first + 6, lines.size());
+    // A first line split in two puts its end in as a line of its own.
+    const std::optional<qsizetype> putIn = TroopLinePutIn(lines, first);
+    AppendTroopLines(lines, line, first + 1, putIn.value_or(-1));
     if (!LineWord(line, TroopHeadWords - 1)) {
-        return {end, SplitHeadNote(notes, lines, first, troop)};
+        return {putIn ? first + 7 : end, SplitHeadNote(notes, lines, first, troop, putIn)};
+    }
+    if (putIn) {
+        return {first + 7, PutInNote(notes, lines, first, *putIn)};
     }
     for (qsizetype k = first + 1; k < end; ++k) {
         if (NamesTroop(lines.at(k))) {
@@ -202,8 +295,14 @@ RecordRead ReadTroop(const QStringList& lines, qsizetype first, const LoadNotes&
     if (first + 6 > lines.size()) {
         return {end, CutShortNote(lines, first)};
     }
-    if (const TroopLineShape* shortLine = ShortTroopLine(troop)) {
-        return {end, ShortLineNote(notes, lines, first, *shortLine)};
+    const TroopLines read = {line,
+                             lines.at(first + 1),
+                             lines.at(first + 2),
+                             lines.at(first + 3),
+                             lines.at(first + 4),
+                             lines.at(first + 5)};
+    if (const std::optional<TroopLineRead> fault = FirstFault(read)) {
+        return {end, LineFaultNote(notes, lines, first, *fault)};
     }
     return {end, QString()};
 }
@@ -254,13 +353,14 @@ bool TroopHasSoundShape(int i) {
     }
     // A troop's lines, unlike an item's, show their shape as they stand: a
     // change since the load may have put another troop's line among them.
-    for (const QStringList* table :
-         {&TroopItemLine, &TroopAttribLine, &TroopProfLine, &TroopSkillLine, &TroopFaceLine}) {
-        if (NamesTroop(table->at(i))) {
+    TroopLines lines = {TroopLine.at(i)};
+    for (const TroopLineShape& shape : TroopLineShapes) {
+        lines[shape.line] = shape.table->at(i);
+        if (NamesTroop(lines[shape.line])) {
             return false;
         }
     }
-    return ShortTroopLine(i) == nullptr;
+    return !FirstFault(lines);
 }
 
 bool LoadTextTroops() {

@@ -35,9 +35,11 @@ TextCoding TroopsCoding();
 // how many) and troops whose lines are out of shape are told in a box of their
 // own, by line number and troop. Five lines of a troop after a line that names
 // no troop (its first line emptied or lost) are held as a troop out of shape
-// in its place. A file of another version (line 1), or whose line 2 holds no
-// number (ReadCountHead), is told so in one box, and nothing else of it.
-// Returns whether the file could be read.
+// in its place; a line put in among a troop's lines is named, and the troop
+// takes it, so that the troops after it keep their numbers. A file of another
+// version (line 1), or whose line 2 holds no number (ReadCountHead), is told
+// so in one box, and nothing else of it. Returns whether the file could be
+// read.
 bool LoadTextTroops();
 // Offers the backup, writes troops.txt and reports; returns whether the file
 // now holds the tables (the editor keeps its unsaved mark otherwise). Every
@@ -53,10 +55,12 @@ void KeepTroopInserted(int i);
 void KeepTroopRemoved(int i);
 
 // Whether troop i's six lines have the shape of one troop's: a first line
-// naming the troop, of ten words at least, no later line that names a troop, and the attribute,
-// proficiency, skill and face lines with the words the record reads from them.
-// A troop of another shape was read from a damaged file (a line split in two,
-// a line lost, an empty line put in), so its fields are not the troop's and
+// naming the troop, of ten words at least, no later line that names a troop,
+// the attribute, proficiency, skill and face lines with the words the record
+// reads from them, and every word it reads as a number one it can read
+// (TroopLineFault: no negative flag, skill or face word, which no control
+// shows). A troop of another shape was read from a damaged file (a line split
+// in two, a line lost, a line put in), so its fields are not the troop's and
 // must not be written back. No troop read out of shape at load has it, nor
 // any troop of a file the editor does not read as its own (TroopsHead).
 bool TroopHasSoundShape(int i);

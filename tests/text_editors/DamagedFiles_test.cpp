@@ -6,6 +6,8 @@
 #include "textfiles/TextFilesFixture.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -60,19 +62,20 @@ TEST_F(DamagedFiles, GoBackAsReadAfterEveryRecordIsShownAndUpdated) {
                      QStringList{"", Axe, " 0", "0"} + end);
     };
     const QString ofTroops = " of your troops.txt", ofItems = " of your item_kinds1.txt";
-    const struct {
+    struct Row {
         const Editor* editor;
-        const char* name;
+        std::string name;
         QByteArray bytes;
         QString told; // how the damage box begins; empty for no box
         int unreadable;
-    } rows[] = {
+    };
+    std::vector<Row> rows = {
         {&Troops, "sound troops", troops(b), {}, -1},
         {&Troops, "a line of 300,000 characters put in as the fourth line",
          troops(with(3, QString(300000, u'x'))),
-         "Line 13" + ofTroops + ", line 4 of trp_b (its proficiencies), holds no number", 1},
+         "Line 13" + ofTroops + " stands where line 4 of trp_b (its proficiencies) belongs", 1},
         {&Troops, "a first line doubled", troops(with(0, b[0])),
-         "Line 11" + ofTroops + " begins a troop, but trp_b before it takes it", 1},
+         "Line 11" + ofTroops + " stands where line 2 of trp_b (its inventory) belongs", 1},
         {&Troops, "a first line emptied", troops(with(0, "", 1)),
          "Line 10" + ofTroops + " stands where the first line of troop # 1 belongs", 1},
         {&Troops, "a first line lost", troops(b.mid(1)),
@@ -109,7 +112,7 @@ TEST_F(DamagedFiles, GoBackAsReadAfterEveryRecordIsShownAndUpdated) {
          {},
          -1},
         {&Items, "a line put in after an item line", items({Sword, "junk 1 2", " 0", "0"}, bow),
-         "Line 4" + ofItems + ", the faction count of itm_sword, holds no number:", 0},
+         "Line 4" + ofItems + " stands where the faction count of itm_sword belongs, but", 0},
         {&Items, "a trigger count doubled", items(sword + QStringList{"0"}, bow),
          "Line 6" + ofItems + " stands where the item after itm_sword should begin:", 0},
         {&Items, "a trigger count emptied", items({Sword, " 0", ""}, bow),
@@ -153,6 +156,57 @@ TEST_F(DamagedFiles, GoBackAsReadAfterEveryRecordIsShownAndUpdated) {
          "faction count should stand.",
          2},
     };
+    // Troops first: the troop editor reads item_kinds1.txt too.
+    const auto add = [&rows](const Row& row) {
+        rows.insert(row.editor == &Troops ? rows.begin() : rows.end(), row);
+    };
+    const auto with7 = [](QStringList lines, int at, int word) {
+        lines[at] = lines[at].section(' ', 0, word - 1) + " -7 " + lines[at].section(' ', word + 1);
+        return lines;
+    };
+    // A line put in inside a record is named, and the record takes it.
+    const auto n = [](int number) { return QString::number(number); };
+    const QString troopLines[] = {"inventory", "attributes", "proficiencies", "skills", "faces"};
+    const QString itemLines[] = {"faction count", "faction line", "trigger count", "trigger line 1",
+                                 "trigger line 2"};
+    for (const QString junk : {"junk", "", "1 2 3", "   7 7"}) {
+        for (int at = 1; at <= 5; ++at) {
+            const std::string name =
+                "'" + junk.toStdString() + "' put in after line " + n(at).toStdString();
+            add({&Troops, name, troops(with(at, junk)),
+                 "Line " + n(10 + at) + ofTroops + " stands where line " + n(at + 1) +
+                     " of trp_b (its " + troopLines[at - 1],
+                 1});
+            QStringList item = bow.mid(0, 3) + QStringList{"2", bow[4], "-60.000000  1 2"};
+            item.insert(at, junk);
+            if (!junk.isEmpty() || at != 2) // an empty line after a faction count is the game's
+                add({&Items, name, items(sword, item),
+                     "Line " + n(7 + at) + ofItems + " stands where the " + itemLines[at - 1], 1});
+        }
+    }
+    // A negative flag, skill, face, mesh bits, capabilities or modifier word,
+    // which no control shows, is told at open by its line, as other damage.
+    for (const auto& [at, word] : {std::pair{0, 4}, {4, 1}, {5, 3}})
+        add({&Troops, "-7 on line " + n(at + 1).toStdString(), troops(with7(b, at, word)),
+             "Line " + n(10 + at) + ofTroops +
+                 (at ? ", line " + n(at + 1) + " of trp_b (its " + troopLines[at - 1] + ")"
+                     : ", the first line of trp_b") +
+                 ", holds the negative number -7",
+             1});
+    for (const int word : {7, 9, 10, 12})
+        add({&Items, "-7 as word " + std::to_string(word), items(sword, with7(bow, 0, word)),
+             "Line 7" + ofItems + ", the first line of itm_bow, holds the negative number -7", 1});
+    add({&Items,
+         "a faction line ending with a blank",
+         items(sword, {Bow, " 1", " 2 ", "1", bow[4]}),
+         {},
+         -1});
+    add({&Items, "a faction line with two blanks in a row",
+         items(sword, {Bow, " 1", "  2", "1", bow[4]}),
+         "Line 9" + ofItems + ", the faction line of itm_bow, holds an empty word", 1});
+    add({&Items, "no mesh",
+         items(sword, QStringList{QString(Bow).replace("1  bow_a 0 ", "0 ")} + bow.mid(1)),
+         "Line 7" + ofItems + ", the first line of itm_bow, holds the mesh count 0", 1});
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const Editor& editor = *row.editor;
@@ -171,6 +225,11 @@ TEST_F(DamagedFiles, GoBackAsReadAfterEveryRecordIsShownAndUpdated) {
             editor.walk.showAndUpdate(window.get(), i);
         }
         EXPECT_EQ(platform.boxTexts().filter("cannot be read").size(), row.unreadable >= 0);
+        EXPECT_TRUE(errors().isEmpty()) << errors().join('|').toStdString();
+        // No line of a record is told as a line of none.
+        if (row.name.find("put in") != std::string::npos) {
+            EXPECT_FALSE(platform.boxTexts().join('|').contains(" to no "));
+        }
         ASSERT_TRUE(save(editor.walk.save));
         EXPECT_EQ(module.read(editor.walk.file), row.bytes);
     }

@@ -33,15 +33,6 @@ constexpr int ModifiersOffset = 3;
 constexpr int ValuesOffset = 11;
 constexpr int DamagesOffset = 15;
 
-// A bit word (flags, capabilities, modifiers, mesh bits): a whole number of
-// any length.
-std::optional<BitWord> ReadBits(QStringView word, PendingFailure& failure) {
-    std::optional<BitWord> bits = BitWord::parse(word);
-    if (!bits)
-        failure.raise(Err::TypeMismatch);
-    return bits;
-}
-
 // Whether `text` is an optional minus sign and digits.
 bool IsWholeNumber(QStringView text) {
     return BitWord::parse(text.startsWith(u'-') ? text.sliced(1) : text).has_value();
@@ -148,39 +139,73 @@ ItemLineShape ShapeOf(const QList<QStringView>& w) {
 }
 
 // The 16-bit value of a damage word; a whole number beyond that range is held
-// in `held`.
-std::optional<ItemDamage> ReadDamage(QStringView word, QString& held, PendingFailure& failure) {
+// in `held` (FirstUnreadableItemWord finds no other).
+ItemDamage ReadDamage(QStringView word, QString& held) {
     if (const std::optional<std::int16_t> value = ToInt16(word))
         return DecodeDamage(*value);
-    if (!IsWholeNumber(word)) {
-        failure.raise(Err::TypeMismatch);
-        return std::nullopt;
-    }
     held = word.toString();
     return ItemDamage{-1, 0};
 }
 
-// Selects the rows of the factions the faction line names in `r`, holding
-// those without a row; false for a word that is no number.
-bool ReadFactions(const QString& factionLine, ItemRecord& r, PendingFailure& failure) {
-    const QList<QStringView> words = QStringView(factionLine).split(u' ');
-    for (qsizetype k = 0; k < words.size(); ++k) {
-        // Word 0 is the empty text before the line's blank; a line without
-        // that blank still names a faction there, which must not be lost.
-        if (k == 0 && words[k].isEmpty())
-            continue;
-        const std::optional<std::int16_t> faction = ToInt16(words[k]);
-        if (faction && *faction >= 0 && *faction < r.factions.size()) {
-            r.factions[*faction] = true;
-        } else if (IsWholeNumber(words[k])) {
-            // The module's files out of step, or no factions.txt beside it.
-            r.heldFactions.append(words[k].toString());
-        } else {
-            failure.raise(Err::TypeMismatch);
-            return false;
+// The words of a faction line that name factions. Word 0 is the empty text
+// before the line's blank (a line without that blank still names a faction
+// there, which must not be lost); a blank at the end of the line, as many
+// lines of these files have, leaves the empty text after it.
+QList<QStringView> FactionWords(const QString& factionLine) {
+    QList<QStringView> words = QStringView(factionLine).split(u' ');
+    if (words.size() > 1 && words.last().isEmpty())
+        words.removeLast();
+    if (!words.isEmpty() && words.first().isEmpty())
+        words.removeFirst();
+    return words;
+}
+
+// The row of lstFactions, of `rows`, a faction word names; none for a faction
+// without a row, held when it is a whole number.
+std::optional<int> FactionRow(QStringView word, qsizetype rows) {
+    const std::optional<std::int16_t> faction = ToInt16(word);
+    if (faction && *faction >= 0 && *faction < rows)
+        return *faction;
+    return std::nullopt;
+}
+
+// The first word of an item line of words `w` in `shape`, or of its faction
+// line, that DecodeItem reads as a number and cannot.
+std::optional<ItemWordFault> UnreadableWord(const QList<QStringView>& w, const ItemLineShape& shape,
+                                            const ItemLines& lines, int factionRows) {
+    const auto fault = [](const QString& field, QStringView word, bool factionLine = false) {
+        return std::optional(ItemWordFault{field, word.toString(), factionLine});
+    };
+    const int j = 5 + 2 * shape.meshes;
+    for (int k = 0; k < shape.meshes; ++k) {
+        if (!BitWord::reads(w[6 + 2 * k]))
+            return fault(QStringLiteral("the bits of mesh ") + QString::number(k + 1),
+                         w[6 + 2 * k]);
+    }
+    const std::optional<BitWord> flags = BitWord::parse(w[j]);
+    if (!flags)
+        return fault(QStringLiteral("its flags"), w[j]);
+    // Never shown for a type that shows none, so never a reason to refuse it.
+    if (ItemTypeReadsCaps(ItemTypeRow(*flags)) && !BitWord::reads(w[j + CapsOffset]))
+        return fault(QStringLiteral("its capabilities"), w[j + CapsOffset]);
+    if (!BitWord::reads(w[j + ModifiersOffset]))
+        return fault(QStringLiteral("its modifier bits"), w[j + ModifiersOffset]);
+    for (int d = 0; d < 2; ++d) {
+        const QStringView word = w[j + DamagesOffset + d];
+        if (!ToInt16(word) && !IsWholeNumber(word))
+            return fault(d == 0 ? QStringLiteral("its first damage")
+                                : QStringLiteral("its second damage"),
+                         word);
+    }
+    if (ItemFactionLineFollows(lines.factionCountLine)) {
+        for (const QStringView word : FactionWords(lines.factionLine)) {
+            // A faction without a row: the module's files out of step, or no
+            // factions.txt beside it.
+            if (!FactionRow(word, factionRows) && !IsWholeNumber(word))
+                return fault(QStringLiteral("a faction"), word, true);
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 } // namespace
@@ -190,7 +215,18 @@ ItemLineShape ShapeOfItemLine(QStringView line) {
 }
 
 std::optional<int> ItemCountValue(const QString& line) {
-    const QString solid = RemoveSpaces(line);
+    // The game writes a count with a blank before it or none: read where it
+    // stands, without a copy, unless blanks stand inside it.
+    QStringView solid(line);
+    while (solid.startsWith(u' '))
+        solid = solid.sliced(1);
+    while (solid.endsWith(u' '))
+        solid.chop(1);
+    QString joined;
+    if (solid.contains(u' ')) {
+        joined = RemoveSpaces(line);
+        solid = joined;
+    }
     if (const std::optional<std::int32_t> value = ToInt32(solid))
         return *value;
     if (!IsWholeNumber(solid))
@@ -207,6 +243,14 @@ int ItemTriggerLinesAnnounced(const QString& countLine) {
     return count >= 1 && count <= INT16_MAX ? count : 0;
 }
 
+std::optional<ItemWordFault> FirstUnreadableItemWord(const ItemLines& lines, int factionRows) {
+    const QList<QStringView> w = ItemWords(lines.line);
+    const ItemLineShape shape = ShapeOf(w);
+    if (shape.fault != ItemLineShape::Fault::None || !w[0].isEmpty())
+        return std::nullopt;
+    return UnreadableWord(w, shape, lines, factionRows);
+}
+
 std::optional<ItemRecord> DecodeItem(const ItemLines& lines, int factionRows,
                                      PendingFailure& failure) {
     const QList<QStringView> w = ItemWords(lines.line);
@@ -221,6 +265,12 @@ std::optional<ItemRecord> DecodeItem(const ItemLines& lines, int factionRows,
                                                                        : Err::SubscriptOutOfRange);
         return std::nullopt;
     }
+    const int rows = qMax(factionRows, 1);
+    if (!ItemCountValue(lines.factionCountLine) || !ItemCountValue(lines.triggerCountLine) ||
+        UnreadableWord(w, shape, lines, rows)) {
+        failure.raise(Err::TypeMismatch);
+        return std::nullopt;
+    }
     const int j = 5 + 2 * shape.meshes;
 
     ItemRecord r;
@@ -228,53 +278,32 @@ std::optional<ItemRecord> DecodeItem(const ItemLines& lines, int factionRows,
     r.id = w[1].toString();
     r.name = w[2].toString();
     r.plural = w[3].toString();
-    for (int k = 0; k < shape.meshes; ++k) {
-        const QStringView bits = w[6 + 2 * k];
-        if (!ReadBits(bits, failure))
-            return std::nullopt;
-        r.meshes.append(ItemMesh{w[5 + 2 * k].toString(), bits.toString()});
-    }
-
-    const std::optional<BitWord> flags = ReadBits(w[j], failure);
-    if (!flags)
-        return std::nullopt;
-    r.flags = *flags;
-    if (ItemTypeReadsCaps(r.typeRow())) {
-        r.capabilities = ReadBits(w[j + CapsOffset], failure);
-        if (!r.capabilities)
-            return std::nullopt;
-    } else {
-        // Never shown for this type, so never a reason to refuse the item.
-        PendingFailure unread;
-        r.capabilities = ReadBits(w[j + CapsOffset], unread);
-    }
+    for (int k = 0; k < shape.meshes; ++k)
+        r.meshes.append(ItemMesh{w[5 + 2 * k].toString(), w[6 + 2 * k].toString()});
+    r.flags = *BitWord::parse(w[j]);
+    // No value for a word that is no number, which only a type that shows no
+    // capabilities may hold.
+    r.capabilities = BitWord::parse(w[j + CapsOffset]);
     r.cost = w[j + CostOffset].toString();
-    const std::optional<BitWord> modifiers = ReadBits(w[j + ModifiersOffset], failure);
-    if (!modifiers)
-        return std::nullopt;
-    r.modifiers = *modifiers;
+    r.modifiers = *BitWord::parse(w[j + ModifiersOffset]);
     QString* texts[] = {&r.weight,   &r.abundance,  &r.headArmor, &r.bodyArmor,
                         &r.legArmor, &r.difficulty, &r.hitPoints};
     for (int k = 0; k < 7; ++k)
         *texts[k] = w[j + 4 + k].toString();
     for (int m = 0; m < 4; ++m)
         r.values[static_cast<std::size_t>(m)] = w[j + ValuesOffset + m].toString();
-    for (std::size_t d = 0; d < 2; ++d) {
-        const std::optional<ItemDamage> damage =
-            ReadDamage(w[j + DamagesOffset + static_cast<int>(d)], r.heldDamages[d], failure);
-        if (!damage)
-            return std::nullopt;
-        r.damages[d] = *damage;
-    }
+    for (std::size_t d = 0; d < 2; ++d)
+        r.damages[d] = ReadDamage(w[j + DamagesOffset + static_cast<int>(d)], r.heldDamages[d]);
 
-    r.factions = RowSelection(qMax(factionRows, 1), false);
-    if (!ItemCountValue(lines.factionCountLine) || !ItemCountValue(lines.triggerCountLine)) {
-        failure.raise(Err::TypeMismatch);
-        return std::nullopt;
+    r.factions = RowSelection(rows, false);
+    if (ItemFactionLineFollows(lines.factionCountLine)) {
+        for (const QStringView word : FactionWords(lines.factionLine)) {
+            if (const std::optional<int> row = FactionRow(word, rows))
+                r.factions[*row] = true;
+            else
+                r.heldFactions.append(word.toString());
+        }
     }
-    if (ItemFactionLineFollows(lines.factionCountLine) &&
-        !ReadFactions(lines.factionLine, r, failure))
-        return std::nullopt;
     r.triggerCount = ItemTriggerLinesAnnounced(lines.triggerCountLine);
     return r;
 }

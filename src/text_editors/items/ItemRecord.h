@@ -168,12 +168,28 @@ bool ItemFactionLineFollows(const QString& countLine);
 // 32767; none for any other, as no file holds more lines than that.
 int ItemTriggerLinesAnnounced(const QString& countLine);
 
+// A word that DecodeItem reads as a number and cannot: `field` names it ("its
+// flags", "the bits of mesh 2", "a faction"), `factionLine` tells whether it
+// stands in the faction line rather than the item line.
+struct ItemWordFault {
+    QString field;
+    QString word;
+    bool factionLine = false;
+};
+// The first such word of an item whose item line is in shape (ShapeOfItemLine
+// finds no fault, and it begins with its blank), `factionRows` as for
+// DecodeItem: a bit word (mesh bits, flags, capabilities where the type shows
+// them, modifiers) that is negative or no number, a damage or a faction that
+// is no number. Nothing when there is none.
+std::optional<ItemWordFault> FirstUnreadableItemWord(const ItemLines& lines, int factionRows);
+
 // Reads an item completely; `factionRows` is the number of rows of lstFactions
 // (FactionMax + 1). Nothing is read unless all is: a line out of shape
 // (ShapeOfItemLine) raises 9 or, for a mesh count that is no number, 13, as
-// does any other word that is no number where one is needed. Numbers beyond
-// what a control holds are no fault: a bit word is read whatever its length,
-// a damage word beyond 16 bits held, a faction without a row held.
+// does a count line that is no number and a word FirstUnreadableItemWord
+// finds. Numbers beyond what a control holds are no fault: a bit word is read
+// whatever its length, a damage word beyond 16 bits held, a faction without a
+// row held.
 std::optional<ItemRecord> DecodeItem(const ItemLines& lines, int factionRows,
                                      PendingFailure& failure);
 // What the controls show for the record (the labels: ItemTypeLabelsFor).

@@ -250,18 +250,72 @@ std::optional<std::uint64_t> ParseTroopU64(QStringView word, PendingFailure& fai
     return magnitude;
 }
 
+namespace {
+
+// The words DecodeTroop needs in each of the six lines, empty words counted.
+constexpr std::array<int, 6> WordsRead = {10, 0, 7, 8, 5, 10};
+
+// The words of a line that DecodeTroop reads as numbers: bit words, which the
+// controls show bits of, or whole numbers of either sign (faction and
+// upgrade paths, which a list shows as no row when it has none for them).
+struct NumberWordsRead {
+    TroopLineIndex line;
+    int first;
+    int last;
+    bool bits;
+    const char* field;
+};
+constexpr NumberWordsRead NumbersRead[] = {
+    {TroopHeadLine, 4, 4, true, "its flags"},
+    {TroopHeadLine, TroopFactionWord, TroopFactionWord, false, "its faction"},
+    {TroopHeadLine, TroopFactionWord + 1, TroopFactionWord + 2, false, "an upgrade path"},
+    {TroopSkillsLine, 0, 4, true, "a skill word"},
+    {TroopFacesLine, 2, 9, true, "a face word"},
+};
+
+} // namespace
+
+std::optional<TroopWordFault> TroopLineFault(TroopLineIndex line, const QString& text) {
+    // The load asks this of every line of every troop: the words are looked
+    // at where they stand, and the inventory's hundred and more never.
+    if (WordsRead[line] == 0)
+        return std::nullopt;
+    if (text.count(u' ') + 1 < WordsRead[line])
+        return TroopWordFault{-1, QString(), "", Err::SubscriptOutOfRange};
+    const QStringView view(text);
+    qsizetype start = 0;
+    for (int k = 0; k < WordsRead[line]; ++k) {
+        const qsizetype blank = view.indexOf(u' ', start);
+        const QStringView word = view.sliced(start, (blank < 0 ? view.size() : blank) - start);
+        start = blank + 1;
+        for (const NumberWordsRead& read : NumbersRead) {
+            if (read.line != line || k < read.first || k > read.last)
+                continue;
+            const bool minus = word.startsWith(u'-');
+            const bool digits = BitWord::reads(minus ? word.mid(1) : word);
+            if (!digits || (minus && read.bits)) {
+                return TroopWordFault{k, word.toString(), read.field,
+                                      digits ? Err::Overflow : Err::TypeMismatch};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<TroopRecord> DecodeTroop(const TroopLines& lines, PendingFailure& failure) {
+    for (int line = TroopHeadLine; line <= TroopFacesLine; ++line) {
+        if (const auto fault = TroopLineFault(static_cast<TroopLineIndex>(line),
+                                              lines[static_cast<std::size_t>(line)])) {
+            failure.raise(fault->number);
+            return std::nullopt;
+        }
+    }
     TroopRecord r;
     const QList<QString> head = TroopWords(lines[TroopHeadLine]);
     const QList<QString> attribs = TroopWords(lines[TroopAttribsLine]);
     const QList<QString> profs = TroopWords(lines[TroopProfsLine]);
     const QList<QString> skills = TroopWords(lines[TroopSkillsLine]);
     const QList<QString> faces = TroopWords(lines[TroopFacesLine]);
-    if (head.size() < 10 || attribs.size() < 7 || profs.size() < 8 || skills.size() < 5 ||
-        faces.size() < 10) {
-        failure.raise(Err::SubscriptOutOfRange);
-        return std::nullopt;
-    }
 
     r.id = head[0];
     r.name = head[1];

@@ -168,11 +168,27 @@ TroopRecord WithChoices(TroopRecord record, const TroopChoices& choices);
 // Splits a line at every single blank; empty words count.
 QList<QString> TroopWords(const QString& line);
 
+// What keeps DecodeTroop from reading one of a troop's six lines: fewer words
+// than it reads there (`word` -1), or word `word` (empty words counted), which
+// it reads as a number: a flag, skill or face word must be a whole number of
+// 0 or more, the faction and upgrade words a whole number. `field` names what
+// the word holds ("its flags", "a skill word").
+struct TroopWordFault {
+    int word = -1;
+    QString text;
+    const char* field = "";
+    int number = 0; // the failure DecodeTroop raises: 9, 13, or 6 for a negative number
+};
+// The first such fault of line `line` holding `text`; nothing when DecodeTroop
+// reads the line. The inventory line is always read.
+std::optional<TroopWordFault> TroopLineFault(TroopLineIndex line, const QString& text);
+
 // Splits the six lines into fields. A line with fewer words than the record
 // needs raises 9, a word that is no number where one is needed raises 13, a
-// negative flag, skill or face word raises 6; then there is no record. Numbers
-// of any length are fields: a faction or upgrade number beyond 32 bits is held
-// as read (heldWords). Inventory words that are missing count as empty slots.
+// negative flag, skill or face word raises 6 (TroopLineFault, line by line);
+// then there is no record. Numbers of any length are fields: a faction or
+// upgrade number beyond 32 bits is held as read (heldWords). Inventory words
+// that are missing count as empty slots.
 std::optional<TroopRecord> DecodeTroop(const TroopLines& lines, PendingFailure& failure);
 
 // Builds the six lines in the layout the game writes. Raises 9 and gives no

@@ -280,8 +280,10 @@ TEST_F(TroopEditorTest, ARecordThatCannotBeShownKeepsUpdateDisabled) {
     TroopLine[8] = "trp_bad_faction Bad_Faction Bad_Factions 0 0 0 0 x 0 0";
     const TroopLines unshown = StoredTroop(8);
     select(8);
+    // Refused as unreadable, as the load tells a file that holds it: never
+    // an internal error.
     ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_TRUE(lastBox().startsWith("Error # 13 occured in function \"ShowTroop\"."));
+    EXPECT_TRUE(lastBox().startsWith("Troop # 8 cannot be read:"));
     EXPECT_FALSE(button("cmdUpdateTroop")->isEnabled());
     window->UpdateTroop(true);
     EXPECT_EQ(StoredTroop(8), unshown);
@@ -293,7 +295,7 @@ TEST_F(TroopEditorTest, ARecordThatCannotBeShownKeepsUpdateDisabled) {
 
     TroopLine[8] = "trp_bad_faction Bad_Faction Bad_Factions 0 -16 0 0 1 0 0";
     select(8);
-    EXPECT_TRUE(lastBox().startsWith("Error #6 occured in function 'ShowTroop'."));
+    EXPECT_TRUE(lastBox().startsWith("Troop # 8 cannot be read:"));
     select(2);
     EXPECT_TRUE(button("cmdUpdateTroop")->isEnabled());
 
