@@ -144,7 +144,7 @@ QList<int> TroopsLinkedTo(int target) {
 
 QString UnreadableTroopText(int troop) {
     return UnreadableRecordText(QStringLiteral("Troop # ") + QString::number(troop), TroopsHead,
-                                QStringLiteral("six lines"));
+                                QStringLiteral("lines"));
 }
 
 QString AddTroopQuestion(int shown) {

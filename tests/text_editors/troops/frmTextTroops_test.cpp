@@ -305,7 +305,7 @@ TEST_F(TroopEditorTest, ARecordThatCannotBeShownKeepsUpdateDisabled) {
     TroopItemLine[1] = original[3][TroopHeadLine];
     select(1);
     EXPECT_EQ(platform.boxes.back().title, "Unreadable troop...");
-    EXPECT_TRUE(lastBox().startsWith("Troop # 1 cannot be read: its six lines in troops.txt are "
+    EXPECT_TRUE(lastBox().startsWith("Troop # 1 cannot be read: its lines in troops.txt are "
                                      "out of shape"));
     EXPECT_FALSE(button("cmdUpdateTroop")->isEnabled());
     window->UpdateTroop(true);
