@@ -380,6 +380,9 @@ TEST(BuildTable, TellsTheStatementsBehindTheListThatAddToIt) {
         {"append_noswing_items(items) # the helper of the header",
          "Line 4: append_noswing_items(items)"},
         {"items += [\n  [\"x\",\"X\",[],0,0,0,0,0],\n]", ""}, // read as the list
+        // So is one whose opening line ends in a remark or in blanks.
+        {"items += [  # more items\n  [\"x\",\"X\",[],0,0,0,0,0],\n]", ""},
+        {"items += [ \t \n  [\"x\",\"X\",[],0,0,0,0,0],\n]", ""},
         {"if more:\n  items += [\n  [\"x\",0]]", "Line 5: items += [ ..."},
         {"items += [[\"x\",0]]", "Line 4: items += [[\"x\",0]]"}, // no entry on lines of its own
         {"items.append([\"x\",\"X\",[],0,0,0,0,0])",

@@ -32,27 +32,28 @@ TEST(Modal, WindowsOpenCentredOverTheirOwnerAndOnTheScreen) {
             owner.setGeometry(*row.owner);
             owner.show();
             owner.activateWindow();
-            QApplication::processEvents();
-            ASSERT_EQ(QApplication::activeWindow(), &owner);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
         }
         ScriptedPlatform platform;
         QRect frame;
-        // Shown, it is placed once more when its frame is known.
+        // Inside the area, and centred over the owner or the area, or at its corner.
+        const auto placed = [&](const QRect& f) {
+            const QPoint centre = (row.owner ? owner.frameGeometry() : area).center();
+            return area.contains(f) &&
+                   (row.atCorner ? f.bottomRight() == area.bottomRight()
+                                 : (f.center() - centre).manhattanLength() <= 1);
+        };
+        // Shown, it is placed once more when its frame is known, however long
+        // the window manager takes to build it.
         platform.onModal([&](QWidget* window) {
             window->show();
-            QTest::qWait(100);
+            (void)QTest::qWaitFor([&] { return placed(window->frameGeometry()); }, 20000);
             frame = window->frameGeometry();
         });
         auto* window = new QWidget;
         window->resize(200, 100);
         ShowModal(window);
-        EXPECT_TRUE(area.contains(frame));
-        if (row.atCorner) {
-            EXPECT_EQ(frame.bottomRight(), area.bottomRight());
-        } else {
-            const QPoint centre = (row.owner ? owner.frameGeometry() : area).center();
-            EXPECT_LE((frame.center() - centre).manhattanLength(), 1);
-        }
+        EXPECT_TRUE(placed(frame)) << "frame at " << frame.x() << ", " << frame.y();
     }
 }
 } // namespace

@@ -6,10 +6,10 @@
 #include "shell/modMain.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,11 +22,11 @@ inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 
-// Runs the event loop for `ms` milliseconds, so timers of the windows fire.
-inline void Wait(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+// Runs events until the timer of that name in `window` has fired and
+// stopped, however long a busy machine keeps it waiting.
+inline bool TimerFired(QWidget* window, const char* name) {
+    auto* timer = window->findChild<QTimer*>(QLatin1String(name));
+    return timer && QTest::qWaitFor([timer] { return !timer->isActive(); }, 20000);
 }
 
 inline void PressEnter(QWidget* target) {

@@ -247,7 +247,7 @@ TEST_F(SettingsWindow, TheTimerWarnsOnceAboutTheSavedFolders) {
         ModuleSystemDirectory = row.system;
         platform.boxes.clear();
         open(QLatin1String(row.mode));
-        Wait(300);
+        ASSERT_TRUE(TimerFired(window, "timerConfig")) << row.mode;
         EXPECT_EQ(platform.boxTexts(), row.warnings) << row.mode;
         if (!row.warnings.isEmpty()) {
             EXPECT_EQ(platform.boxes[0].title, QStringLiteral("Information..."));

@@ -34,6 +34,7 @@ protected:
                Child<QMenu>(menu, "mnu_txt_editor")->menuAction()->isEnabled() &&
                Child<QAction>(menu, "mnu_select_troops")->isEnabled();
     }
+    bool timerFired() { return TimerFired(menu, "timSetup"); }
 
     QPointer<QWidget> menu;
 };
@@ -53,7 +54,7 @@ TEST_F(MainMenu, TheTimerEnablesTheFamiliesOfTheMode) {
         open(QLatin1String(row.mode));
         EXPECT_FALSE(Child<QWidget>(menu, "cmdPythonItems")->isEnabled());
         EXPECT_FALSE(Child<QWidget>(menu, "cmdTroops")->isEnabled());
-        Wait(150);
+        ASSERT_TRUE(timerFired()) << row.mode;
         EXPECT_EQ(pythonFamily(), row.python) << row.mode;
         EXPECT_EQ(textFamily(), row.text) << row.mode;
         // The placeholders of the module-system frame never work.
@@ -66,7 +67,7 @@ TEST_F(MainMenu, TheTimerEnablesTheFamiliesOfTheMode) {
 
 TEST_F(MainMenu, AnOptionOfTheSettingsTakesEffectAtOnceEvenUnsaved) {
     open(QStringLiteral("2"));
-    Wait(150);
+    ASSERT_TRUE(timerFired());
     platform.onModal([](QWidget* settings) {
         EXPECT_EQ(settings->objectName(), QStringLiteral("frmConfig"));
         Child<QRadioButton>(settings, "optPython")->click();
@@ -76,7 +77,7 @@ TEST_F(MainMenu, AnOptionOfTheSettingsTakesEffectAtOnceEvenUnsaved) {
     Child<QPushButton>(menu, "cmdConfig")->click();
     EXPECT_FALSE(textFamily());
     EXPECT_FALSE(pythonFamily());
-    Wait(100);
+    ASSERT_TRUE(timerFired());
     EXPECT_TRUE(pythonFamily());
     EXPECT_FALSE(textFamily());
     EXPECT_TRUE(readConfig().isEmpty());
@@ -107,7 +108,7 @@ TEST_F(MainMenu, EachButtonAndMenuEntryOpensItsEditorAndClosesTheMenu) {
     for (const EditorRow& row : rows) {
         for (const bool byButton : {true, false}) {
             open(QStringLiteral("3"));
-            Wait(150);
+            ASSERT_TRUE(timerFired());
             if (byButton)
                 Child<QPushButton>(menu, row.button)->click();
             else
@@ -162,7 +163,7 @@ TEST_F(MainMenu, ComesBackCentredFromItsRealFrameWhateverTheWindowManagersTiming
     QObject::connect(&busy, &QTimer::timeout, [] { QThread::msleep(3); });
     busy.start(0);
     open(QStringLiteral("2"));
-    QTest::qWait(150);
+    ASSERT_TRUE(timerFired());
     for (int i = 0; i < 16; ++i) {
         menu->move(area.topLeft()); // where the user put it
         Child<QPushButton>(menu, "cmdFactions")->click();
@@ -172,9 +173,12 @@ TEST_F(MainMenu, ComesBackCentredFromItsRealFrameWhateverTheWindowManagersTiming
         Child<QAction>(editor, "mnu_file_main")->trigger();
         menu = OpenWindow(QStringLiteral("frmMain"));
         ASSERT_NE(menu, nullptr);
-        QTest::qWait(150); // the menu's buttons wake with its timer
+        ASSERT_TRUE(timerFired()) << i; // the menu's buttons wake with its timer
+        // Centred once the frame the window manager has built is read.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return halfBuiltLooks < 0 && Apart(menu->frameGeometry(), area) <= 1; }, 20000))
+            << i << ": " << Apart(menu->frameGeometry(), area) << " pixels off";
         EXPECT_TRUE(area.contains(menu->frameGeometry())) << i;
-        EXPECT_LE(Apart(menu->frameGeometry(), area), 1) << i;
     }
 }
 
@@ -188,7 +192,7 @@ TEST_F(MainMenu, AMessageWhileAnEditorLoadsStandsOverTheEditor) {
     ModuleFolder = module.folder();
     open(QStringLiteral("2"));
     ASSERT_TRUE(ShowActive(menu));
-    Wait(150);
+    ASSERT_TRUE(timerFired());
     InstallWindowSystem(); // the real message boxes
     QPointer<QWidget> owner;
     QRect box;

@@ -31,7 +31,7 @@ TEST_F(ResultWindow, ShowsTheThreeTexts) {
 
 TEST_F(ResultWindow, OkHasTheFocusAfterAMomentAndEnterClosesFromItOrTheRecordBox) {
     window->show();
-    Wait(60);
+    ASSERT_TRUE(TimerFired(window, "Timer1"));
     EXPECT_EQ(window->focusWidget(), Child<QWidget>(window, "cmdOk"));
     PressEnter(Child<QWidget>(window, "cmdOk"));
     EXPECT_TRUE(Deleted(window));

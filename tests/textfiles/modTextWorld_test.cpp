@@ -508,6 +508,12 @@ TEST_F(WorldFiles, DamageIsToldAtOpenAndTheFileGoesBackAsRead) {
          with("parties.txt", " 2 4 10 0 0 1 3 0 1 ", " 2 4 10 0 1 3 0 1 "),
          "Line 9 of your parties.txt, the first line of party 3, is not as the game",
          {3}},
+        // A relation line that lost its leading blank would read one faction off.
+        {FactionsSaver,
+         with("factions.txt", "\n 0.000000  0.150000", "\n0.000000  0.150000"),
+         "Line 8 of your factions.txt, the relation line of faction 2, is no line of relation "
+         "values:\r\n0.000000  0.150000",
+         {2}},
         // A line after the last record.
         {FactionsSaver, module.read("factions.txt") + "\r\n" + end,
          "1 line of your factions.txt belongs to no faction; a save keeps it where it stands:"

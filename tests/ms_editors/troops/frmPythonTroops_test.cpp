@@ -263,6 +263,16 @@ TEST_F(PythonTroopsWindow, TypedTextIsStoredOnlyWhereItReadsBackAsTyped) {
         [](const QString& entry) { return ParsePythonTroop(entry).complete; });
 }
 
+// A troop written with eleven fields (no faces) takes a face typed into it,
+// written in its place behind the skills.
+TEST_F(PythonTroopsWindow, AFaceTypedIntoATroopWithoutFacesIsWritten) {
+    reopenOn(QStringLiteral(QE_TEST_DATA_DIR "/ms_editors/real_shapes"));
+    const TypedField cases[] = {{"txtFace1", "man_face_young_1", nullptr, Entered::Keys}};
+    expectTypedFields(
+        cases, [this] { select("farmhand"); }, PyTroopLines, window->CurTroopLine,
+        [](const QString& entry) { return ParsePythonTroop(entry).complete; });
+}
+
 // A new id takes the troop's own upgrade call along, in the call's place; a
 // call of another troop that leads to the old id is left and counted.
 TEST_F(PythonTroopsWindow, ARenamedTroopTakesItsUpgradeCallAlong) {

@@ -275,6 +275,26 @@ TEST_F(TroopEditorTest, NumbersNoListShowsAreKeptUntilARowIsChosen) {
     EXPECT_TRUE(platform.boxes.empty()) << lastBox().toStdString();
 }
 
+// Row 0 is a choice like any other: the first faction, and troop 0 on a path
+// (no upgrade), chosen by the keyboard replace a row shown and a path no row
+// shows, on update and in the saved file.
+TEST_F(TroopEditorTest, RowZeroChosenByTheKeyboardIsStoredAndSaved) {
+    ASSERT_TRUE(ShowActive(window));
+    ClickRow(list("lstTroops"), 7); // faction 2, paths 42 (no row) and 9
+    for (const char* name : {"cmbFactions", "cmbUp1", "cmbUp2"}) {
+        ComboBox* combo = child<ComboBox>(name);
+        combo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(combo, Qt::Key_Home);
+        EXPECT_EQ(combo->listIndex(), 0) << name;
+    }
+    Click(button("cmdUpdateTroop"));
+    const QString head = "trp_lost_path Lost_Path Lost_Paths 0 0 0 0 0 0 0";
+    EXPECT_EQ(StoredTroop(7)[TroopHeadLine], head);
+    platform.answer(MsgAnswer::No);
+    Click(button("cmdSave"));
+    EXPECT_TRUE(module.read("troops.txt").contains('\n' + head.toLatin1() + "\r\n"));
+}
+
 TEST_F(TroopEditorTest, ARecordThatCannotBeShownKeepsUpdateDisabled) {
     select(3);
     TroopLine[8] = "trp_bad_faction Bad_Faction Bad_Factions 0 0 0 0 x 0 0";

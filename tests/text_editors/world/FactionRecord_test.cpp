@@ -99,6 +99,9 @@ TEST(FactionRecordTest, LinesThatCannotBeReadWholeAreNeverRebuilt) {
         {"0 fac_a A 0 red ", Relations, Err::TypeMismatch},
         {Kingdom, " 0.050000  0.100000 ", Err::SubscriptOutOfRange},
         {Kingdom, "0.050000  0.100000  -0.200000 ", Err::SubscriptOutOfRange},
+        // Its leading blank lost, a line reads one faction off, even where a
+        // word behind its relations leaves it words enough.
+        {Kingdom, "0.050000  0.100000  -0.200000  0.300000 ", Err::SubscriptOutOfRange},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.line1.toStdString() + "|" + row.relations.toStdString());
