@@ -52,6 +52,11 @@ QString LoadNotes::lines(qsizetype first, qsizetype last) const {
            QString::number(last) + QStringLiteral(" of your ") + m_fileName;
 }
 
+QString LoadNotes::lineOr(qsizetype first, qsizetype second) const {
+    return QStringLiteral("Line ") + QString::number(first) + QStringLiteral(" or line ") +
+           QString::number(second) + QStringLiteral(" of your ") + m_fileName;
+}
+
 namespace {
 // A damaged line is quoted so that the user can find it, not to be read whole:
 // a line of many thousand characters would make a box no screen can show.

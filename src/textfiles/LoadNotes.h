@@ -31,6 +31,9 @@ public:
     QString line(qsizetype number) const;
     // "Lines 14 to 18 of your troops.txt".
     QString lines(qsizetype first, qsizetype last) const;
+    // "Line 14 or line 15 of your troops.txt": one of two lines that their
+    // shape cannot tell apart.
+    QString lineOr(qsizetype first, qsizetype second) const;
     // Shows the box, if anything was noted or `stray` (a paragraph told
     // whole after the notes, StrayLines::told) is not empty.
     void show(const QString& stray = QString()) const;

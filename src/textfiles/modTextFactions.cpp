@@ -22,7 +22,7 @@ QStringList FactionName;
 QStringList FactionRankLine;
 bool FactionsComplete = false;
 bool FactionsShifted = false;
-bool FactionsToldDamaged = false;
+RecordsTold FactionsTold;
 QStringList FactionsTail;
 LineEnds FactionsLineEnds;
 FileHead FactionsHead(FactionsFormat);
@@ -109,30 +109,71 @@ void NoteUnreadableFaction(CountedFile& file, int i, qsizetype first) {
     }
 }
 
-// The lines after the last faction that belong to none: the game closes the
-// file with the last faction's rank count ("0 "), which is no such line,
-// wherever a line put in stands before it.
-QString StrayFactionLines(const CountedFile& file) {
-    QStringList rest = file.rest();
-    auto closing = std::find_if(rest.begin(), rest.end(), IsLoneRankLine);
-    if (closing == rest.end()) {
-        closing = std::find_if(rest.begin(), rest.end(),
-                               [](const QString& line) { return !IsBlankLine(line); });
-        if (closing != rest.end() && !IsWholeNumber(LineWord(*closing, 0).value_or(QString())))
-            closing = rest.end();
+// The closing line as the game writes it: the count and one blank ("0 ").
+bool IsGamesRankLine(const QString& line) {
+    return IsLoneRankLine(line) && line.endsWith(u' ') && !line.endsWith(QLatin1String("  "));
+}
+
+// Where among `rest`, the lines after the last faction, the game's closing
+// line stands: the last faction's rank count ("0 "), wherever a line put in
+// stands before it. Of several, the one in the game's form; where the form
+// cannot tell, the first two (`orAt`). -1 when the file lacks it.
+qsizetype ClosingLineAt(const QStringList& rest, qsizetype& orAt) {
+    QList<qsizetype> lone;
+    QList<qsizetype> games;
+    for (qsizetype k = 0; k < rest.size(); ++k) {
+        if (IsLoneRankLine(rest.at(k)))
+            lone.append(k);
+        if (IsGamesRankLine(rest.at(k)))
+            games.append(k);
     }
-    if (closing != rest.end())
-        closing->clear(); // the closing line is no line of no faction
-    return StrayLinesAfter(FactionsFormat.fileName, QStringLiteral("faction"),
-                           file.lineNumber() + 1, rest, FactionID);
+    const QList<qsizetype>& closing = games.isEmpty() ? lone : games;
+    orAt = closing.size() > 1 ? closing.at(1) : -1;
+    if (!closing.isEmpty())
+        return closing.first();
+    const auto text = std::find_if(rest.begin(), rest.end(),
+                                   [](const QString& line) { return !IsBlankLine(line); });
+    if (text != rest.end() && IsWholeNumber(LineWord(*text, 0).value_or(QString())))
+        return text - rest.begin();
+    return -1;
+}
+
+// The lines after the last faction that belong to none, unless factions follow
+// the counted ones (told as such). The game's closing line is none of them; a
+// file without it is told, two that may close it are.
+QString StrayFactionLines(CountedFile& file) {
+    QStringList rest = file.rest();
+    if (std::any_of(rest.begin(), rest.end(), BeginsFaction))
+        return QString();
+    const qsizetype first = file.lineNumber() + 1;
+    qsizetype orAt = -1;
+    const qsizetype closing = ClosingLineAt(rest, orAt);
+    if (closing < 0 && !FactionLine.isEmpty()) {
+        file.noteFile(QStringLiteral("Your factions.txt lacks its closing line, the rank count "
+                                     "of its last faction (\"0 \") that the game writes after "
+                                     "the last relation line; a save keeps the file as it is, "
+                                     "without that line."));
+    } else if (orAt >= 0) {
+        file.noteRecord(first + closing,
+                        QStringLiteral(" may have been put in: both hold a rank count, and the "
+                                       "game closes the file with one, that of the last faction; "
+                                       "a save keeps both lines where they stand"),
+                        -1, first + orAt);
+        rest[orAt].clear();
+    }
+    if (closing >= 0)
+        rest[closing].clear(); // the closing line is no line of no faction
+    return StrayLinesAfter(FactionsFormat.fileName, QStringLiteral("faction"), first, rest,
+                           FactionID);
 }
 
 // Notes the first line of faction i (its first line being line `first`) that
 // cannot be the line the faction has there: a line lost or put in shifts every
 // faction after it by one line, so relation lines stand where faction lines
-// belong, or the other way. A line put in before the relation line that looks
-// like one holds fewer relation values than the one after it.
-void NoteFactionOutOfPlace(CountedFile& file, int i, qsizetype first) {
+// belong, or the other way. Of two relation lines in a row, the one with
+// fewer values was put in; where both hold as many, either may have been, or
+// the next faction's first line (unless faction i is the `last`) lost.
+void NoteFactionOutOfPlace(CountedFile& file, int i, qsizetype first, bool last) {
     const QString record = QStringLiteral(" of faction ") + QString::number(i);
     const QString& relations = FactionRelLine.last();
     if (!BeginsFaction(FactionLine.last())) {
@@ -142,13 +183,29 @@ void NoteFactionOutOfPlace(CountedFile& file, int i, qsizetype first) {
     } else if (!IsRelationLine(relations)) {
         file.noteShifted(first + 1, QStringLiteral(", the relation line") + record +
                                         QStringLiteral(", is no line of relation values"));
-    } else if (IsRelationLine(file.peek()) &&
-               NumberWords(relations, true) < NumberWords(file.peek(), true)) {
-        file.noteShifted(first + 1, QStringLiteral(", the relation line") + record +
-                                        QStringLiteral(", holds fewer relation values than line ") +
-                                        QString::number(first + 2) +
-                                        QStringLiteral(" after it, which stands where no relation "
-                                                       "line belongs"));
+    } else if (IsRelationLine(file.peek())) {
+        // One with more values after it stands where the next faction's line
+        // belongs and is told there.
+        const qsizetype values = NumberWords(relations, true);
+        const qsizetype next = NumberWords(file.peek(), true);
+        if (values < next) {
+            file.noteShifted(first + 1, QStringLiteral(", the relation line") + record +
+                                            QStringLiteral(", holds fewer relation values than "
+                                                           "line ") +
+                                            QString::number(first + 2) +
+                                            QStringLiteral(" after it, which stands where no "
+                                                           "relation line belongs"));
+        } else if (values == next) {
+            const QString lost = last ? QString()
+                                      : QStringLiteral(", or the first line of faction ") +
+                                            QString::number(i + 1) +
+                                            QStringLiteral(" lost between them");
+            file.noteShifted(first + 1,
+                             QStringLiteral(" may have been put in") + lost +
+                                 QStringLiteral(": both are relation lines, and faction ") +
+                                 QString::number(i) + QStringLiteral(" has one"),
+                             first + 2);
+        }
     }
 }
 
@@ -170,7 +227,7 @@ bool LoadTextFactions() {
         FactionRelLine.append(file.next());
         if (file.complete())
             ++whole;
-        NoteFactionOutOfPlace(file, i, firstLines.last());
+        NoteFactionOutOfPlace(file, i, firstLines.last(), i + 1 == count);
         // A rank word on a line of its own belongs to this faction, unless the
         // next line is a faction's line that begins with a rank word of its own
         // (then the lone one is one too many); after the last faction it is
@@ -201,10 +258,10 @@ bool LoadTextFactions() {
     FactionsTail = file.rest();
     FactionsComplete = file.complete();
     FactionsShifted = file.shifted();
-    FactionsToldDamaged = file.toldDamaged();
     FactionsLineEnds = file.lineEnds();
     file.tellDamage(BeginsFaction,
                     FactionsComplete && !FactionsShifted ? StrayFactionLines(file) : QString());
+    FactionsTold = file.told();
     ReportPending(failure, QStringLiteral("LoadTextFactions"));
     return FactionsComplete && !FactionsShifted;
 }
@@ -221,15 +278,9 @@ bool SaveTextFactions() {
         if (!FactionRankLine.at(i).isEmpty())
             lines << FactionRankLine.at(i);
     }
-    // The game closes the file with this line; a file that lacks it gets it,
-    // with a line end.
-    LineEnds ends = FactionsLineEnds;
-    if (!FactionsTail.isEmpty()) {
-        lines << FactionsTail;
-    } else {
-        lines << QStringLiteral("0 ");
-        ends.lastLineEnded = true;
-    }
+    // The game's closing line is among the tail; a file that lacks it was told
+    // so when it was read, and is kept as it is.
+    lines << FactionsTail;
     return SaveModuleTextFile(FactionsFormat.fileName, lines, QStringLiteral("Factions saved..."),
-                              QStringLiteral("SaveTextFactions"), QString(), ends);
+                              QStringLiteral("SaveTextFactions"), QString(), FactionsLineEnds);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/TextFile.h"
 #include "textfiles/FileHead.h"
+#include "textfiles/modTextFiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,12 +43,13 @@ extern bool FactionsComplete;
 // Whether the last load read the records shifted (a line lost or put in); a
 // save must not write such records over the file either.
 extern bool FactionsShifted;
-// Whether the last load told the user that factions.txt is damaged or of
-// another version: what an editor then cannot read of a faction is that damage,
-// which its show does not report again as a failure.
-extern bool FactionsToldDamaged;
-// The lines after the last record read (normally the closing "0 " line), or,
-// when the count line is no number, every line after it.
+// What the last load told the user of each record it could not read whole
+// (the file cut short, read shifted, a record's line damaged, another version):
+// a show of such a record gives that reason and reports no failure.
+extern RecordsTold FactionsTold;
+// The lines after the last record read (normally the closing "0 " line, which
+// a file may lack: the load tells it), or, when the count line is no number,
+// every line after it.
 extern QStringList FactionsTail;
 // How the lines of factions.txt ended when it was read.
 extern LineEnds FactionsLineEnds;
@@ -56,8 +58,9 @@ extern LineEnds FactionsLineEnds;
 extern FileHead FactionsHead;
 
 // Offers the backup and writes factions.txt: line 1, line 2 as read, both lines
-// of every faction and its rank line where it had one, then FactionsTail, every line ending as it
-// did ("0 " with the file's usual line end when nothing followed the factions); reports. A file the
-// last load did not read whole or read shifted is not written (the user is told). Returns whether
-// the file now holds the tables.
+// of every faction and its rank line where it had one, then FactionsTail, every
+// line ending as it did (a file without its closing "0 " stays without it, as
+// the load told); reports. A file the last load did not read whole or read
+// shifted is not written (the user is told). Returns whether the file now holds
+// the tables.
 bool SaveTextFactions();

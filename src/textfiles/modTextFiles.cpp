@@ -177,6 +177,29 @@ bool SaveModuleTextFile(const QString& fileName, const QStringList& lines,
     return saved;
 }
 
+bool RecordsTold::lacks(int record) const {
+    return !m_otherVersion && record >= m_firstLines.size();
+}
+
+QString RecordsTold::why(int record) const {
+    if (m_otherVersion)
+        return QStringLiteral("the file is of another version than the editor reads");
+    if (lacks(record))
+        return QStringLiteral("the file ends before it");
+    if (record + 1 == m_firstLines.size() && m_lastCut)
+        return QStringLiteral("the file ends before its last line");
+    if (const auto noted = m_noted.constFind(record); noted != m_noted.cend())
+        return QStringLiteral("line ") + QString::number(*noted) +
+               QStringLiteral(" is not as the game writes it");
+    const qsizetype last =
+        record + 1 < m_firstLines.size() ? m_firstLines.at(record + 1) - 1 : m_lastLine;
+    if (m_shiftedFrom > 0 && last >= m_shiftedFrom)
+        return QStringLiteral("it stands where the file was read shifted, from line ") +
+               QString::number(m_shiftedFrom) +
+               QStringLiteral(" on (a line is missing or one too many)");
+    return QString();
+}
+
 CountedFile::CountedFile(const TextFileFormat& format, PendingFailure& failure)
     : m_head(format), m_notes(format.fileName, format.editor) {
     m_readable = ReadModuleTextFile(format.fileName, m_lines, failure, &m_ends);
@@ -202,6 +225,7 @@ int CountedFile::recordCount(const std::optional<QString>& text) {
 bool CountedFile::startRecord() {
     if (m_next < m_lines.size()) {
         ++m_started;
+        m_told.m_firstLines.append(m_next + 1);
         return true;
     }
     m_pastEnd = true;
@@ -217,40 +241,65 @@ QString CountedFile::next() {
     return QString();
 }
 
-void CountedFile::noteRecord(qsizetype line, const QString& note) {
+QString CountedFile::placed(qsizetype line, qsizetype orLine, const QString& note) const {
+    if (orLine == 0)
+        return m_notes.line(line) + note + QStringLiteral(":\r\n") + m_lines.value(line - 1);
+    return m_notes.lineOr(line, orLine) + note + QStringLiteral(":\r\n") + m_lines.value(line - 1) +
+           QStringLiteral("\r\n") + m_lines.value(orLine - 1);
+}
+
+void CountedFile::noteRecord(qsizetype line, const QString& note, int record, qsizetype orLine) {
     if (!m_head.readsAsOwn()) {
         return; // its records are of another layout: the version is told
     }
-    if (m_shifted && line >= m_shiftedFrom) {
+    if (m_shifted && line >= m_told.m_shiftedFrom) {
         return; // read from the wrong lines: the shift is told
     }
-    m_notes.add(m_notes.line(line) + note + QStringLiteral(":\r\n") + m_lines.value(line - 1));
+    m_notes.add(placed(line, orLine, note));
+    if (record >= 0)
+        m_told.m_noted.insert(record, line);
+}
+
+void CountedFile::noteFile(const QString& sentence) {
+    m_notes.add(sentence);
 }
 
 void CountedFile::noteUnreadable(qsizetype line, const QString& note, const QString& kind,
                                  int record) {
-    noteRecord(line, note + QStringLiteral(", so the ") + m_head.format.editor +
-                         QStringLiteral(" shows ") + kind + QStringLiteral(" # ") +
-                         QString::number(record) +
-                         QStringLiteral(" as unreadable and does not update it"));
+    noteRecord(line,
+               note + QStringLiteral(", so the ") + m_head.format.editor +
+                   QStringLiteral(" shows ") + kind + QStringLiteral(" # ") +
+                   QString::number(record) +
+                   QStringLiteral(" as unreadable and does not update it"),
+               record);
 }
 
-void CountedFile::noteShifted(qsizetype line, const QString& note) {
+void CountedFile::noteShifted(qsizetype line, const QString& note, qsizetype orLine) {
     if (m_shifted || m_pastEnd) {
         return;
     }
+    // A line put in twice stands where the line after the first belongs; which
+    // of the two was put in, their shape cannot tell.
+    const QString& before = m_lines.value(line - 2);
+    const bool repeats =
+        orLine == 0 && line > 3 && !IsBlankLine(before) && m_lines.value(line - 1) == before;
     m_shifted = true;
-    m_shiftedFrom = line;
+    m_told.m_shiftedFrom = repeats ? line - 1 : line;
     if (!m_head.readsAsOwn()) {
         return;
     }
     const TextFileFormat& format = m_head.format;
-    m_notes.add(m_notes.line(line) + note + QStringLiteral(":\r\n") + m_lines.value(line - 1) +
-                QStringLiteral("\r\nA line may be missing or one too many, so the ") +
-                format.kinds + QStringLiteral(" from here on were read shifted; the ") +
-                format.editor +
-                QStringLiteral(" will not save this file, as that would write them over the "
-                               "wrong lines."));
+    m_notes.add(
+        (repeats ? repeated(line) + QStringLiteral(":\r\n") + before : placed(line, orLine, note)) +
+        QStringLiteral("\r\nA line may be missing or one too many, so the ") + format.kinds +
+        QStringLiteral(" from here on were read shifted; the ") + format.editor +
+        QStringLiteral(" will not save this file, as that would write them over the "
+                       "wrong lines."));
+}
+
+QString CountedFile::repeated(qsizetype line) const {
+    return m_notes.lineOr(line - 1, line) +
+           QStringLiteral(" may have been put in twice: the two are the same line");
 }
 
 QString CountedFile::repeatedLine() const {
@@ -258,13 +307,15 @@ QString CountedFile::repeatedLine() const {
     // no two neighbouring lines of the game's files are the same.
     for (qsizetype k = 3; k < m_lines.size(); ++k) {
         if (m_lines.at(k) == m_lines.at(k - 1) && !IsBlankLine(m_lines.at(k)))
-            return m_notes.line(k + 1) + QStringLiteral(" repeats line ") + QString::number(k) +
-                   QStringLiteral(": it may have been put in twice.");
+            return repeated(k + 1) + QLatin1Char('.');
     }
     return QString();
 }
 
 void CountedFile::tellDamage(bool (*beginsRecord)(const QString& line), const QString& stray) {
+    m_told.m_lastLine = m_next;
+    m_told.m_lastCut = m_recordCut;
+    m_told.m_otherVersion = !m_head.readsAsOwn();
     if (!m_readable) {
         return; // the failure report names the file that could not be read
     }

@@ -5,6 +5,8 @@
 #include "textfiles/FileHead.h"
 #include "textfiles/LoadNotes.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -75,6 +77,29 @@ bool MaySaveCountedFile(const FileHead& head, bool complete, bool shifted);
 bool ReadModuleTextFile(const QString& fileName, QStringList& lines, PendingFailure& failure,
                         LineEnds* ends = nullptr);
 
+// What the last load of a counted file (CountedFile) told the user of its
+// records, record by record: the show of a record that does not read whole
+// gives the reason the box at open gave, and a record of which the load told
+// nothing is a fault of the program, reported as such.
+class RecordsTold {
+public:
+    // Why `record` may not read whole, as the load told it ("the file ends
+    // before it"), in words that follow "cannot be read whole from your
+    // parties.txt: "; empty when the load told nothing of it.
+    QString why(int record) const;
+    // Whether the file ends before `record`, which is then listed empty.
+    bool lacks(int record) const;
+
+private:
+    friend class CountedFile;
+    bool m_otherVersion = false;   // the file is of another version (ShowOtherHead)
+    QList<qsizetype> m_firstLines; // the first line (from 1) of each record begun
+    qsizetype m_lastLine = 0;      // the last line the records took
+    bool m_lastCut = false;        // the file ended inside the last record begun
+    qsizetype m_shiftedFrom = 0;   // where the records were read shifted, if they were
+    QHash<int, qsizetype> m_noted; // the line named of each record noted unreadable
+};
+
 // A file that announces on line 2 how many records follow and holds exactly
 // that many after it (factions, parties, party templates). Reading past the end
 // marks the load incomplete; the lines after the last record read are kept.
@@ -111,27 +136,31 @@ public:
     // is written back line for line.
     const LineEnds& lineEnds() const { return m_ends; }
 
-    // Notes for the user that the record whose first line is line `line`
-    // (from 1) is damaged, as `note` says; not from the line on where the
-    // records were read shifted (noteShifted), as those follow from the shift.
-    void noteRecord(qsizetype line, const QString& note);
+    // Notes for the user that line `line` (from 1) of a record is damaged, as
+    // `note` says; `orLine`, when given, is another line that may be the
+    // damaged one instead, and both are named and quoted. Not from the line on
+    // where the records were read shifted (noteShifted), as those follow from
+    // the shift. `record`, when given, is the record the damage keeps from
+    // reading whole (RecordsTold).
+    void noteRecord(qsizetype line, const QString& note, int record = -1, qsizetype orLine = 0);
     // Notes that record `record`, a `kind` ("party template"), cannot be read
     // whole, its line `line` being damaged as `note` says: its editor shows it
     // as unreadable and does not update it.
     void noteUnreadable(qsizetype line, const QString& note, const QString& kind, int record);
-    // Notes that line `line` (from 1) is not the line of a record that its
-    // place calls for, as `note` says: a line is missing or one too many, and
-    // the records from there on were read shifted. Only the first such place
-    // is told (the others follow from it), and none inside a record that the
-    // end of the file cut short.
-    void noteShifted(qsizetype line, const QString& note);
+    // Notes a sentence of its own on the file as a whole.
+    void noteFile(const QString& sentence);
+    // Notes that line `line` (from 1), or line `orLine` after it where the two
+    // cannot be told apart, is not the line of a record that its place calls
+    // for, as `note` says: a line is missing or one too many, and the records
+    // from there on were read shifted. A line that repeats the one before it
+    // is told as such, naming both. Only the first such place is told (the
+    // others follow from it), and none inside a record that the end of the
+    // file cut short.
+    void noteShifted(qsizetype line, const QString& note, qsizetype orLine = 0);
     // Whether the records were read shifted.
     bool shifted() const { return m_shifted; }
-    // Whether the load tells the user that the file is damaged (tellDamage):
-    // not read whole, read shifted, a record noted, or of another version.
-    bool toldDamaged() const {
-        return !complete() || m_shifted || !m_head.readsAsOwn() || !m_notes.isEmpty();
-    }
+    // What the load told of each record; complete once tellDamage ran.
+    const RecordsTold& told() const { return m_told; }
     // Ends the load: tells the user of the records that follow those the count
     // line announces (lines of the rest for which `beginsRecord` holds, and a
     // line among them that repeats the one before it), and
@@ -141,8 +170,14 @@ public:
     void tellDamage(bool (*beginsRecord)(const QString& line), const QString& stray = QString());
 
 private:
+    // "Line 4 of your parties.txt", or "Line 4 or line 5 of ..." with the
+    // lines quoted after `note`.
+    QString placed(qsizetype line, qsizetype orLine, const QString& note) const;
+    // "Line 5 or line 6 of your ... may have been put in twice", line `line`
+    // repeating the one before it.
+    QString repeated(qsizetype line) const;
     // The first line of the records that repeats the line before it, told
-    // ("Line 6 of your ... repeats line 5 ..."); empty when none does.
+    // (repeated); empty when none does.
     QString repeatedLine() const;
 
     QStringList m_lines;
@@ -154,8 +189,8 @@ private:
     bool m_pastEnd = false;
     bool m_recordCut = false; // the end of the file came inside a record
     bool m_shifted = false;
-    qsizetype m_shiftedFrom = 0; // the line noteShifted named
     FileHead m_head;
     LineEnds m_ends;
     LoadNotes m_notes;
+    RecordsTold m_told;
 };

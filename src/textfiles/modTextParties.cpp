@@ -16,7 +16,7 @@ QStringList PartyLine2;
 QList<IdNamePair> PartyIDs;
 bool PartiesComplete = false;
 bool PartiesShifted = false;
-bool PartiesToldDamaged = false;
+RecordsTold PartiesTold;
 QStringList PartiesTail;
 LineEnds PartiesLineEnds;
 FileHead PartiesHead(PartiesFormat);
@@ -48,13 +48,59 @@ bool IsBearingLine(const QString& line) {
     return words.size() == 1 && DecimalWord(words.first());
 }
 
+// The game writes a bearing as C's "%f" does: a number with six decimals.
+bool IsGameBearing(const QString& line) {
+    const qsizetype point = line.indexOf(u'.');
+    return IsBearingLine(line) && !line.contains(u' ') && point > 0 && line.size() - point == 7;
+}
+
+// A party has one bearing. Two lines of one number each after party i's first
+// line (line `first`) mean that one of them was put in, or that the next
+// party's first line was lost between them. A line put in before the bearing
+// is told when the game's form of a bearing singles the bearing out, both
+// lines where it cannot; one put in after a bearing stands where the next
+// party's first line belongs, or after the last party, and is told there.
+// After the `last` party no party is read shifted, and a save keeps both lines.
+// Returns whether the line after the party's second line was told.
+bool NoteTwoBearings(CountedFile& file, int i, qsizetype first, bool last) {
+    const bool firstIsGames = IsGameBearing(PartyLine2.last());
+    const bool secondIsGames = IsGameBearing(file.peek());
+    if (firstIsGames && !secondIsGames)
+        return false;
+    const bool firstPutIn = secondIsGames && !firstIsGames;
+    const QString party = QStringLiteral("party ") + QString::number(i);
+    const QString kept =
+        last ? QStringLiteral("; a save keeps both lines where they stand") : QString();
+    const QString note =
+        firstPutIn
+            ? QStringLiteral(", between the first line of ") + party +
+                  QStringLiteral(" and its bearing on line ") + QString::number(first + 2) +
+                  QStringLiteral(", may have been put in: a party has one bearing, and this line "
+                                 "is not written as the game writes one (0.000000)") +
+                  kept
+            : QStringLiteral(" may have been put in") +
+                  (last ? QString()
+                        : QStringLiteral(", or the first line of party ") + QString::number(i + 1) +
+                              QStringLiteral(" lost between them")) +
+                  QStringLiteral(": both hold a bearing (one number), and ") + party +
+                  QStringLiteral(" has one") + kept;
+    const qsizetype orLine = firstPutIn ? 0 : first + 2;
+    if (last)
+        file.noteRecord(first + 1, note, -1, orLine);
+    else
+        file.noteShifted(first + 1, note, orLine);
+    return true;
+}
+
 // Notes what is wrong with party i, whose first line is line `first`: the
 // first of its lines that cannot be the line the party has there (a line lost
 // or put in shifts every party after it by one line), and what of its first
 // line cannot be read (`fewWords`: it lacks its id or name), unless that line
-// is where the shift begins (CountedFile::noteRecord).
-void NoteParty(CountedFile& file, int i, qsizetype first, bool fewWords) {
+// is where the shift begins (CountedFile::noteRecord). Returns whether the
+// line after the party's second line was told (NoteTwoBearings).
+bool NoteParty(CountedFile& file, int i, qsizetype first, bool fewWords, bool last) {
     const QString record = QStringLiteral(" of party ") + QString::number(i);
+    bool nextTold = false;
     if (!BeginsParty(PartyLine.last())) {
         file.noteShifted(first, QStringLiteral(", the first line") + record +
                                     QStringLiteral(", holds no party id (p_...) as its word 4 "
@@ -63,18 +109,22 @@ void NoteParty(CountedFile& file, int i, qsizetype first, bool fewWords) {
         file.noteShifted(first + 1, QStringLiteral(", the second line") + record +
                                         QStringLiteral(", holds no bearing (one number, as the "
                                                        "game writes it)"));
+    } else if (IsBearingLine(file.peek())) {
+        nextTold = NoteTwoBearings(file, i, first, last);
     }
     if (fewWords) {
-        file.noteRecord(first, QStringLiteral(", the first line") + record +
-                                   QStringLiteral(", holds fewer words than a party's first line, "
-                                                  "whose words 4 and 5 (counting from 0) are the "
-                                                  "party's id and name"));
-        return;
+        file.noteRecord(first,
+                        QStringLiteral(", the first line") + record +
+                            QStringLiteral(", holds fewer words than a party's first line, "
+                                           "whose words 4 and 5 (counting from 0) are the "
+                                           "party's id and name"),
+                        i);
+        return nextTold;
     }
     PendingFailure shape;
     const PartyRead read = DecodeParty(PartyLine.last(), shape);
     if (read.complete)
-        return;
+        return nextTold;
     file.noteUnreadable(
         first,
         QStringLiteral(", the first line") + record +
@@ -84,14 +134,20 @@ void NoteParty(CountedFile& file, int i, qsizetype first, bool fewWords) {
                                               "member count, four whole numbers for each "
                                               "member): a word may have been lost or put in")),
         QStringLiteral("party"), i);
+    return nextTold;
 }
 
-QString StrayPartyLines(const CountedFile& file) {
+// The lines after the last party, but for the first when it was told with the
+// last party's bearing (`firstTold`).
+QString StrayPartyLines(const CountedFile& file, bool firstTold) {
     QStringList ids;
     for (int i = 0; i < PartyCount; ++i)
         ids.append(PartyIDs.at(i).Id);
+    QStringList rest = file.rest();
+    if (firstTold && !rest.isEmpty())
+        rest.first().clear();
     return StrayLinesAfter(PartiesFormat.fileName, QStringLiteral("party"), file.lineNumber() + 1,
-                           file.rest(), ids);
+                           rest, ids);
 }
 
 } // namespace
@@ -106,6 +162,7 @@ bool LoadTextParties() {
     PartyLine.clear();
     PartyLine2.clear();
     PartyIDs.clear();
+    bool bearingAfterLastTold = false;
     for (int i = 0; i < count && file.startRecord(); ++i) {
         const QString line = file.next();
         const qsizetype lineNumber = file.lineNumber();
@@ -115,7 +172,7 @@ bool LoadTextParties() {
         PartyIDs.append({WordAt(line, 4, words), WordAt(line, 5, words)});
         if (!file.complete())
             break; // the end of the file cut it: told so
-        NoteParty(file, i, lineNumber, words.pending());
+        bearingAfterLastTold = NoteParty(file, i, lineNumber, words.pending(), i + 1 == count);
     }
     PartyCount = RecordsHeld(count, int(PartyLine.size()));
     // One element more than there are parties, as the party editor expects.
@@ -125,10 +182,11 @@ bool LoadTextParties() {
     PartiesTail = file.rest();
     PartiesComplete = file.complete();
     PartiesShifted = file.shifted();
-    PartiesToldDamaged = file.toldDamaged();
     PartiesLineEnds = file.lineEnds();
-    file.tellDamage(BeginsParty,
-                    PartiesComplete && !PartiesShifted ? StrayPartyLines(file) : QString());
+    file.tellDamage(BeginsParty, PartiesComplete && !PartiesShifted
+                                     ? StrayPartyLines(file, bearingAfterLastTold)
+                                     : QString());
+    PartiesTold = file.told();
     ReportPending(failure, QStringLiteral("LoadTextParties"));
     return PartiesComplete && !PartiesShifted;
 }

@@ -3,6 +3,7 @@
 #include "platform/TextFile.h"
 #include "textfiles/FileHead.h"
 #include "textfiles/IdNamePair.h"
+#include "textfiles/modTextFiles.h"
 
 #include <QList>
 #include <QString>
@@ -27,10 +28,10 @@ extern bool PartiesComplete;
 // Whether the last load read the parties shifted (a line lost or put in, so a
 // line stands where a line of another kind belongs); not saved either.
 extern bool PartiesShifted;
-// Whether the last load told the user that parties.txt is damaged or of
-// another version: what an editor then cannot read of a party is that damage,
-// which its show does not report again as a failure.
-extern bool PartiesToldDamaged;
+// What the last load told the user of each record it could not read whole
+// (the file cut short, read shifted, a record's line damaged, another version):
+// a show of such a record gives that reason and reports no failure.
+extern RecordsTold PartiesTold;
 // The lines after the last party read, or, when the count is no number, every
 // line after line 2.
 extern QStringList PartiesTail;

@@ -15,7 +15,7 @@ QStringList PartyTempLine;
 QList<IdNamePair> PartyTempIDs;
 bool PartyTempsComplete = false;
 bool PartyTempsShifted = false;
-bool PartyTempsToldDamaged = false;
+RecordsTold PartyTempsTold;
 QStringList PartyTempsTail;
 LineEnds PartyTempsLineEnds;
 FileHead PartyTempsHead(PartyTempsFormat);
@@ -40,7 +40,8 @@ void NoteTemplate(CountedFile& file, int i, bool fewWords) {
     if (fewWords) {
         file.noteRecord(file.lineNumber(),
                         record + QStringLiteral(", holds fewer words than a template's line, "
-                                                "which begins with the template's id and name"));
+                                                "which begins with the template's id and name"),
+                        i);
         return;
     }
     PendingFailure shape;
@@ -89,11 +90,11 @@ bool LoadTextPartyTemplates() {
     PartyTempsTail = file.rest();
     PartyTempsComplete = file.complete();
     PartyTempsShifted = file.shifted();
-    PartyTempsToldDamaged = file.toldDamaged();
     PartyTempsLineEnds = file.lineEnds();
     file.tellDamage(BeginsTemplate, PartyTempsComplete && !PartyTempsShifted
                                         ? StrayTemplateLines(file)
                                         : QString());
+    PartyTempsTold = file.told();
     ReportPending(failure, QStringLiteral("LoadTextPartyTemplates"));
     return PartyTempsComplete && !PartyTempsShifted;
 }

@@ -3,6 +3,7 @@
 #include "platform/TextFile.h"
 #include "textfiles/FileHead.h"
 #include "textfiles/IdNamePair.h"
+#include "textfiles/modTextFiles.h"
 
 #include <QList>
 #include <QString>
@@ -25,10 +26,10 @@ extern bool PartyTempsComplete;
 // Whether the last load read the templates shifted (a line lost or put in, so a
 // line stands where a template's first line belongs); not saved either.
 extern bool PartyTempsShifted;
-// Whether the last load told the user that party_templates.txt is damaged or of
-// another version: what an editor then cannot read of a template is that damage,
-// which its show does not report again as a failure.
-extern bool PartyTempsToldDamaged;
+// What the last load told the user of each record it could not read whole
+// (the file cut short, read shifted, a record's line damaged, another version):
+// a show of such a record gives that reason and reports no failure.
+extern RecordsTold PartyTempsTold;
 // The lines after the last template read, or, when the count is no number,
 // every line after line 2.
 extern QStringList PartyTempsTail;

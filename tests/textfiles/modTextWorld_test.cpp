@@ -75,8 +75,8 @@ TEST_F(WorldFiles, RankWordsOnLinesOfTheirOwnBelongToTheirFactions) {
          "Line 7 of your factions.txt, the relation line of faction 1, is no line of relation "
          "values:\r\n0 \r\n"},
         {ranked.mid(0, 7) + QStringList{Rel} + ranked.mid(7),
-         "Line 8 of your factions.txt, the first line of faction 2, holds no faction id (fac_...) "
-         "as its first or second word:"},
+         "Line 7 or line 8 of your factions.txt may have been put in, or the first line of "
+         "faction 2 lost between them: both are relation lines, and faction 1 has one:"},
     };
     for (const auto& [text, told] : damaged) {
         platform.boxes.clear();
@@ -494,6 +494,7 @@ TEST_F(WorldFiles, DamageIsToldAtOpenAndTheFileGoesBackAsRead) {
         QByteArray bytes;
         const char* told; // how the load's box begins
         QList<int> unreadable = {};
+        const char* why = " cannot be read"; // how their show refuses them (as told at open)
     } rows[] = {
         // A word lost from a faction's first line, a template's, a party's member.
         {FactionsSaver,
@@ -547,7 +548,8 @@ TEST_F(WorldFiles, DamageIsToldAtOpenAndTheFileGoesBackAsRead) {
          "Line 11, after fac_outlaws: 1 2 3\r\n\r\n"},
         {TemplatesSaver,
          with("party_templates.txt", "\npt_v", "\npt_none none 0 0 0 0 -1 -1 -1 -1 -1 -1 \r\npt_v"),
-         "Line 4 of your party_templates.txt repeats line 3: it may have been put in twice."},
+         "Line 3 or line 4 of your party_templates.txt may have been put in twice: the two are "
+         "the same line."},
         // Indexes below 0 show no row and stay; a flag word below 0 is told.
         {PartiesSaver, with("parties.txt", "1027 0 2 3 ", "1027 0 -2 -3 "), ""},
         {TemplatesSaver, with("party_templates.txt", "682 0 1 136 3 ", "682 0 -1 136 -3 "), ""},
@@ -555,11 +557,42 @@ TEST_F(WorldFiles, DamageIsToldAtOpenAndTheFileGoesBackAsRead) {
          with("parties.txt", " 1027 ", " -1027 "),
          "Line 9 of your parties.txt, the first line of party 3, holds '-1027' as its word 6",
          {3}},
+        // The game closes factions.txt with "0 "; a file without it is kept so.
+        {FactionsSaver, with("factions.txt", "1.000000 \r\n0 ", "1.000000 \r\n"),
+         "Your factions.txt lacks its closing line, the rank count of its last faction (\"0 \")"},
         // Told as a file cut short, and only so; the factions it lacks are empty.
         {FactionsSaver,
          with("factions.txt", "\n4\r", "\n6\r"),
          "Your factions.txt ends after 4 of the 6 factions its line 2 announces.",
-         {4, 5}},
+         {4, 5},
+         ": the file ends before it, as the editor told when it opened. It is listed empty;"},
+        // A line put in where two of a shape stand, named by the game's form or both.
+        {PartiesSaver,
+         with("parties.txt", "1 0 0 \r\n0.0", "1 0 0 \r\n0\r\n0.0"),
+         "Line 4 of your parties.txt, between the first line of party 0 and its bearing on line 5,",
+         {1, 2, 3, 4, 5, 6, 7},
+         "it stands where the file was read shifted, from line 4 on"},
+        {PartiesSaver,
+         with("parties.txt", "1 0 0 \r\n0.0", "1 0 0 \r\n0.000000\r\n0.0"),
+         "Line 4 or line 5 of your parties.txt may have been put in, or the first line of party 1 ",
+         {1, 2, 3, 4, 5, 6, 7}},
+        {PartiesSaver, with("parties.txt", "3 2 0 1 \r\n", "3 2 0 1 \r\n1.5\r\n"),
+         "Line 18 of your parties.txt, between the first line of party 7 and its bearing on line "
+         "19, may have been put in: a party has one bearing, and this line is not written as the "
+         "game writes one (0.000000); a save keeps both lines where they "
+         "stand:\r\n1.5\r\n\r\nPlease"},
+        {FactionsSaver,
+         with("factions.txt", "\n0 fac_k", "\n 0.1  0  0  0 \r\n0 fac_k"),
+         "Line 4 or line 5 of your factions.txt may have been put in, or the first line of",
+         {1, 2, 3}},
+        {FactionsSaver,
+         with("factions.txt", "\n0 fac_or",
+              "\n0 fac_order Order_of_the_Lance 0 65280 \r\n0 fac_or"),
+         "Line 7 or line 8 of your factions.txt may have been put in twice: the two are the same",
+         {2, 3}},
+        {FactionsSaver, with("factions.txt", "1.000000 \r\n0 ", "1.000000 \r\n0\r\n0 "),
+         "1 line of your factions.txt belongs to no faction; a save keeps it where it stands:\r\n"
+         "Line 11, after fac_outlaws: 0\r\n\r\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.told);
@@ -573,8 +606,7 @@ TEST_F(WorldFiles, DamageIsToldAtOpenAndTheFileGoesBackAsRead) {
         for (int record = 0; record < list->count(); ++record) {
             platform.boxes.clear();
             list->setListIndex(record);
-            EXPECT_EQ(platform.boxTexts().filter(" cannot be read").size(),
-                      row.unreadable.count(record))
+            EXPECT_EQ(platform.boxTexts().filter(row.why).size(), row.unreadable.count(record))
                 << record;
             if (update->isEnabled())
                 update->click();
@@ -586,17 +618,6 @@ TEST_F(WorldFiles, DamageIsToldAtOpenAndTheFileGoesBackAsRead) {
         EXPECT_EQ(module.read(row.f.file), row.bytes);
         module.write(row.f.file, sample);
     }
-}
-
-// The game closes factions.txt with "0 "; a file that lacks it gets it back.
-TEST_F(WorldFiles, FactionsWithoutTheirClosingLineGetIt) {
-    const QStringList sample = QString::fromLatin1(module.read("factions.txt")).split("\r\n");
-    ASSERT_EQ(sample.last(), "0 ");
-    module.write("factions.txt", lines(sample.mid(0, sample.size() - 1)).chopped(2));
-    ASSERT_TRUE(LoadTextFactions());
-    platform.answer(MsgAnswer::No);
-    EXPECT_TRUE(SaveTextFactions());
-    EXPECT_EQ(module.read("factions.txt"), lines(sample));
 }
 
 } // namespace

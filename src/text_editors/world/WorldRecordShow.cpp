@@ -5,15 +5,18 @@
 
 bool EndRecordShow(const WorldRecordFile& file, int record, bool complete,
                    const PendingFailure& failure) {
-    if (complete || !*file.toldDamaged) {
+    const QString why = complete ? QString() : file.told->why(record);
+    if (why.isEmpty()) {
         ReportPending(failure, file.showProc);
         return complete;
     }
     MsgBox(file.kind + QStringLiteral(" # ") + QString::number(record) +
                QStringLiteral(" cannot be read whole from your ") + file.fileName +
-               QStringLiteral(": its words are not as the game writes them (a word or a line "
-                              "lost or put in), as the editor told when it opened. What could be "
-                              "read is shown; it cannot be updated, and ") +
+               QStringLiteral(": ") + why +
+               QStringLiteral(", as the editor told when it opened. ") +
+               (file.told->lacks(record) ? QStringLiteral("It is listed empty")
+                                         : QStringLiteral("What could be read is shown")) +
+               QStringLiteral("; it cannot be updated, and ") +
                (file.saved ? QStringLiteral("a save writes it back as it was read.")
                            : QStringLiteral("the editor will not save this file.")) +
                QStringLiteral("\r\n\r\nPlease mend your ") + file.fileName +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Failure.h"
+#include "textfiles/modTextFiles.h"
 
 #include <QString>
 
@@ -12,17 +13,17 @@ struct WorldRecordFile {
     QString fileName;                  // "factions.txt"
     QString kind;                      // "Faction", as the record is named ("Faction # 5")
     QString showProc;                  // "ShowFaction"
-    const bool* toldDamaged = nullptr; // whether the last load told the file damaged
+    const RecordsTold* told = nullptr; // what the last load told of each record
     // Whether a save writes the file: not one the last load did not read
     // whole or read shifted (MaySaveCountedFile).
     bool saved = true;
 };
 
 // Ends the show of record `record` of `file`, which read whole (`complete`) or
-// not. A record that does not read whole in a file whose damage the load told
-// is that damage: a box says that it cannot be read and is not updated (and
-// what a save does with it), and no failure is reported. Any other pending
-// `failure` is the program's and is reported. Returns whether the record may
-// be updated.
+// not. A record that does not read whole for a reason the load told is that
+// damage: a box says that it cannot be read and is not updated, for the reason
+// the load gave (and what a save does with it), and no failure is reported.
+// Any other pending `failure` is the program's and is reported. Returns
+// whether the record may be updated.
 bool EndRecordShow(const WorldRecordFile& file, int record, bool complete,
                    const PendingFailure& failure);

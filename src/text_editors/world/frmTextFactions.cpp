@@ -197,7 +197,7 @@ void frmTextFactions::ShowFaction() {
         FactionRel.append(QString());
     cmdUpdate->setText(QStringLiteral("Update Faction # ") + QString::number(CurFaction));
     cmdUpdate->setEnabled(EndRecordShow({QStringLiteral("factions.txt"), QStringLiteral("Faction"),
-                                         QStringLiteral("ShowFaction"), &FactionsToldDamaged,
+                                         QStringLiteral("ShowFaction"), &FactionsTold,
                                          FactionsComplete && !FactionsShifted},
                                         CurFaction, read.complete, failure));
 }

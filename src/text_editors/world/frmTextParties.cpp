@@ -267,8 +267,7 @@ void frmTextParties::ShowParty() {
     fillControls(read.record);
     m_shown = read;
     EndRecordShow({QStringLiteral("parties.txt"), QStringLiteral("Party"),
-                   QStringLiteral("ShowParty"), &PartiesToldDamaged,
-                   PartiesComplete && !PartiesShifted},
+                   QStringLiteral("ShowParty"), &PartiesTold, PartiesComplete && !PartiesShifted},
                   CurParty, read.complete, failure);
 }
 

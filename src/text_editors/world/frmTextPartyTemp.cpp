@@ -218,7 +218,7 @@ void frmTextPartyTemp::ShowPartyTemplate() {
     }
     cmdUpdatePT->setEnabled(
         EndRecordShow({QStringLiteral("party_templates.txt"), QStringLiteral("Party template"),
-                       QStringLiteral("ShowPartyTemplate"), &PartyTempsToldDamaged,
+                       QStringLiteral("ShowPartyTemplate"), &PartyTempsTold,
                        PartyTempsComplete && !PartyTempsShifted},
                       CurrentTemplate, read.complete, failure));
 }
