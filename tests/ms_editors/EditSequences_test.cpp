@@ -212,6 +212,12 @@ const Sequence TroopSequences[] = {
      "it can read of it but can't update it or use it as a template:\r\n\r\nLine 5: the entry "
      "\"ten\" holds 10 fields, where a troop holds at least 11.\r\n\r\nA save keeps it as it is; "
      "edit it in a text editor."},
+    {"ACommaBehindACommaIsNamedAtOpen",
+     "ren:a=a2 save",
+     {{" [\"a\",\"A\",\"As\",0,0,0,0,[],0,0,0],", "{a2}"}},
+     nullptr,
+     "x\ntroops = [\n [\"a\",\"A\",\"As\",0,0,0,0,[],0,0,0],\n ,\n]\n",
+     "Line 4: a comma stands here behind the comma that ends line 3, with no entry between"},
     {"DamageIsNamedOnce",
      "show:b save",
      {},
@@ -249,6 +255,15 @@ const Sequence ItemSequences[] = {
      "entry \"comma\" is followed by \",,\" behind its closing bracket, where only a comma may "
      "stand. Python can't read two commas in a row either: the module will not build until this is "
      "corrected.\r\n\r\nA save keeps them as they are"},
+    {"TwoCommasBehindEntriesThatShareALine",
+     "show:c show:d ren:b=b2 save",
+     {{" [\"b\",\"B\",[(\"b\",0)],0,0,1,weight(1),0], ", "{b2}\n "}}, // takes a line of its own
+     nullptr,
+     "x\nitems = [\n [\"b\",\"B\",[(\"b\",0)],0,0,1,weight(1),0], [\"c\",\"C\",[(\"c\",0)],0,0,1,"
+     "weight(1),0],,\n [\"d\",\"D\",[(\"d\",0)],0,0,1,weight(1),0],,]\n",
+     "Line 3: the entry \"c\" is followed by \",,\" behind its closing bracket, where only a comma "
+     "may stand. Python can't read two commas in a row either: the module will not build until "
+     "this is corrected.\r\nLine 4: the entry \"d\" is followed by \",,\""},
     {"DeleteThenRenameTheNeighbour",
      "del:oil ren:wine=wine2 save",
      {{Oil, ""}, {Wine, "{wine2}\n"}}},
