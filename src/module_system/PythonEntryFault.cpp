@@ -22,12 +22,17 @@ QString PythonEntryFault(QStringView entry, const QString& why) {
            u' ' + why;
 }
 
-QString UnsplitEntryWhy(QStringView entry, QChar opener) {
+PythonEntryWhy UnsplitEntryWhy(QStringView entry, QChar opener) {
     const QStringView code = TrimPythonStart(entry);
     if (!code.startsWith(opener))
         return QStringLiteral("does not open with \"") + opener + QStringLiteral("\".");
     const qsizetype open = entry.size() - code.size();
     const qsizetype close = PythonBracketEnd(entry, open);
+    // A string continued by a backslash, or in three quotes, is Python's own.
+    if (close < 0 && BreaksAString(entry))
+        return {QStringLiteral("has a string that is not closed on its line, which Python can't "
+                               "read either."),
+                true};
     if (close < 0 && !ClosesItsStrings(entry))
         return QStringLiteral("has a string that does not close on its first line, so its lines "
                               "could not be joined into one entry.");
@@ -39,12 +44,15 @@ QString UnsplitEntryWhy(QStringView entry, QChar opener) {
         return QStringLiteral("has a string that goes on over more than one line.");
     const QString after =
         TrimPythonEnd(TrimPythonStart(CutPythonComment(entry.mid(close + 1)))).toString();
-    QString why = QStringLiteral("is followed by ") + Quoted(after) +
-                  QStringLiteral(" behind its closing bracket, where only a comma may stand.");
+    PythonEntryWhy why(QStringLiteral("is followed by ") + Quoted(after) +
+                       QStringLiteral(" behind its closing bracket, where only a comma may "
+                                      "stand."));
     // Inside a list two commas in a row are a syntax error.
-    if (after.startsWith(u',') && TrimPythonStart(QStringView(after).mid(1)).startsWith(u','))
-        why += QStringLiteral(" Python can't read two commas in a row either: the module will not "
-                              "build until this is corrected.");
+    why.pythonRefuses =
+        after.startsWith(u',') && TrimPythonStart(QStringView(after).mid(1)).startsWith(u',');
+    if (why.pythonRefuses)
+        why.text += QStringLiteral(" Python can't read two commas in a row either: the module "
+                                   "will not build until this is corrected.");
     return why;
 }
 
@@ -55,10 +63,11 @@ QString TooFewFieldsWhy(qsizetype found, int needed, const QString& aKind) {
            QString::number(needed) + u'.';
 }
 
-QString EmptyFieldWhy(int number, const QString& caption) {
-    return QStringLiteral("has an empty field ") + QString::number(number) +
-           (caption.isEmpty() ? QString() : QStringLiteral(" (") + Field(caption) + u')') +
-           QStringLiteral(": two commas follow each other, which Python can't read either.");
+PythonEntryWhy EmptyFieldWhy(int number, const QString& caption) {
+    return {QStringLiteral("has an empty field ") + QString::number(number) +
+                (caption.isEmpty() ? QString() : QStringLiteral(" (") + Field(caption) + u')') +
+                QStringLiteral(": two commas follow each other, which Python can't read either."),
+            true};
 }
 
 QString NoStringWhy(const QString& caption) {

@@ -103,9 +103,11 @@ PythonItemParse ParsePythonItem(const QString& entry) {
     PythonItemParse result;
     PythonItem& item = result.item;
     // The first fault found is the one told.
-    const auto fail = [&](const QString& why) {
-        if (result.fault.isEmpty())
-            result.fault = PythonEntryFault(entry, why);
+    const auto fail = [&](const PythonEntryWhy& why) {
+        if (!result.fault.isEmpty())
+            return;
+        result.fault = PythonEntryFault(entry, why.text);
+        result.pythonRefuses = why.pythonRefuses;
     };
     // Most entries hold no "#" at all, and the type filter reads them all.
     const QStringView code = entry.contains(u'#') ? CutPythonComment(entry) : QStringView(entry);
@@ -152,6 +154,7 @@ PythonItemParse ParsePythonItem(const QString& entry) {
     item.meshes = text(2);
     const QString flags = text(3);
     result.flagsFound = !flags.isEmpty();
+    result.flagsField = has(3);
     item.zeroFlags = flags == Zero;
     item.flags = item.zeroFlags ? QStringList{PythonItemZeroFlags} : terms(3, flags);
     const QString capabilities = text(4);

@@ -19,9 +19,10 @@ const char* const FieldCaptions[] = {"PT ID",   "PT name",     "flags",  "menu",
 
 // What is wrong with the member list: an element of it or of a member is
 // empty, or member `k` (counted from 0) is no (troop, minimum, maximum).
-QString EmptyMemberWhy() {
-    return QStringLiteral("has two commas in a row in its members, which Python can't read "
-                          "either.");
+PythonEntryWhy EmptyMemberWhy() {
+    return {QStringLiteral("has two commas in a row in its members, which Python can't read "
+                           "either."),
+            true};
 }
 QString MemberShapeWhy(qsizetype k) {
     return QStringLiteral("has member ") + QString::number(k + 1) +
@@ -240,9 +241,11 @@ QStringList writtenFields(const PythonPT& pt) {
 PythonPTParse ParsePythonPT(const QString& entry) {
     PythonPTParse result;
     // The first fault found is the one told.
-    const auto fail = [&](const QString& why) {
-        if (result.fault.isEmpty())
-            result.fault = PythonEntryFault(entry, why);
+    const auto fail = [&](const PythonEntryWhy& why) {
+        if (!result.fault.isEmpty())
+            return;
+        result.fault = PythonEntryFault(entry, why.text);
+        result.pythonRefuses = why.pythonRefuses;
     };
     if (!TrimPythonStart(entry).startsWith(u'(')) {
         fail(UnsplitEntryWhy(entry, u'('));

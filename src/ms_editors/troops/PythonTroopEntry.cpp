@@ -92,9 +92,11 @@ QStringList writtenFields(const PythonTroop& t) {
 PythonTroopParse ParsePythonTroop(const QString& entry) {
     PythonTroopParse result;
     // The first fault found is the one told.
-    const auto fail = [&](const QString& why) {
-        if (result.fault.isEmpty())
-            result.fault = PythonEntryFault(entry, why);
+    const auto fail = [&](const PythonEntryWhy& why) {
+        if (!result.fault.isEmpty())
+            return;
+        result.fault = PythonEntryFault(entry, why.text);
+        result.pythonRefuses = why.pythonRefuses;
     };
     const PythonEntryFields split = SplitPythonEntry(entry, u'[');
     const QStringList& fields = split.fields;
