@@ -1,6 +1,7 @@
 #include "module_system/PythonEntryFault.h"
 
 #include "module_system/PythonEntryLists.h"
+#include "module_system/PythonFieldKind.h"
 #include "module_system/PythonText.h"
 
 namespace {
@@ -11,6 +12,38 @@ QString Quoted(const QString& text) {
 
 QString Field(const QString& caption) {
     return u'\'' + caption + u'\'';
+}
+
+// The kind `field` is written as that cannot stand in `place` ("a list"), and
+// what belongs there instead; none where it can stand.
+struct Misplaced {
+    const char* found = nullptr;
+    const char* wanted = nullptr;
+};
+Misplaced FindMisplaced(QStringView field, PyFieldPlace place) {
+    const QStringView text = TrimPythonEnd(TrimPythonStart(field));
+    if (text.isEmpty())
+        return {};
+    // Most fields are names and numbers: their first character tells most.
+    const QChar first = text.front();
+    const auto whole = [&](qsizetype end) { return end == text.size() - 1; };
+    const bool list = first == u'[' && whole(PythonBracketEnd(text, 0));
+    const auto number = [&] {
+        return (first.isDigit() || first == u'-' || first == u'+' || first == u'.') &&
+               IsPythonOfKind(text, PyFieldKind::Number);
+    };
+    const auto string = [&] {
+        return (first == u'"' || first == u'\'') && whole(PythonStringEnd(text, 0));
+    };
+    switch (place) {
+    case PyFieldPlace::String:
+        return {list ? "a list" : number() ? "a number" : nullptr, "a string"};
+    case PyFieldPlace::OneValue:
+        return {list ? "a list" : nullptr, "a single value"};
+    case PyFieldPlace::List:
+        return {list ? nullptr : number() ? "a number" : string() ? "a string" : nullptr, "a list"};
+    }
+    return {};
 }
 
 } // namespace
@@ -82,4 +115,17 @@ QString NoBarTermWhy(const QString& caption, const QString& term) {
 
 QString NoListWhy(const QString& caption) {
     return QStringLiteral("has no list the editor can read as its ") + Field(caption) + u'.';
+}
+
+QString MisplacedFieldWhy(const QString& caption, QStringView field, PyFieldPlace place) {
+    const Misplaced misplaced = FindMisplaced(field, place);
+    if (!misplaced.found)
+        return QString();
+    return QStringLiteral("has ") + QLatin1String(misplaced.found) + QStringLiteral(" as its ") +
+           Field(caption) + QStringLiteral(", where ") + QLatin1String(misplaced.wanted) +
+           QStringLiteral(" belongs: is a field missing before it, or one too many?");
+}
+
+bool PythonFieldFits(QStringView field, PyFieldPlace place) {
+    return !FindMisplaced(field, place).found;
 }

@@ -42,3 +42,17 @@ QString NoStringWhy(const QString& caption);
 QString NoBarTermWhy(const QString& caption, const QString& term);
 // Its `caption` is no list the editor can read, nor one Python computes.
 QString NoListWhy(const QString& caption);
+
+// What must stand in a place of an entry: a string (a name), one value (a
+// flag, a number, a faction), a list (meshes, an inventory, members).
+enum class PyFieldPlace { String, OneValue, List };
+// Its `caption`, written as `field`, is of a kind that cannot stand in its
+// `place` whatever the module computes: a list or a number where a string
+// belongs, a list where one value belongs, a string or a number where a list
+// belongs. So the fields are read a place off: one was left out before it, or
+// one too many put in. Empty where it can stand: a name, a call, a sum, any
+// other expression may give what belongs there.
+QString MisplacedFieldWhy(const QString& caption, QStringView field, PyFieldPlace place);
+// Whether `field` may stand in `place` (MisplacedFieldWhy tells nothing):
+// what is typed into a field must, or the entry would not read back.
+bool PythonFieldFits(QStringView field, PyFieldPlace place);

@@ -127,15 +127,23 @@ PythonItemParse ParsePythonItem(const QString& entry) {
         fail(TooFewFieldsWhy(fields.size(), RequiredFields, QStringLiteral("an item")));
 
     const auto has = [&](int i) { return i < fields.size(); };
+    // A field of a kind that cannot stand in its place: the fields are read a place off.
+    const auto placed = [&](int i, PyFieldPlace place) {
+        if (has(i) && !PythonFieldFits(fields[i], place))
+            fail(MisplacedFieldWhy(caption(i), fields[i], place));
+    };
     // Python may compute the name; it is kept as written.
     const auto quoted = [&](int i, QString& out, bool* computed = nullptr) {
         if (has(i) && !ReadPythonNameField(fields[i], out, computed))
             fail(NoStringWhy(caption(i)));
+        else if (computed && *computed)
+            placed(i, PyFieldPlace::String);
     };
-    const auto text = [&](int i) {
+    const auto text = [&](int i, PyFieldPlace place = PyFieldPlace::OneValue) {
         const QString field = has(i) ? CompactPythonBlanks(fields[i]) : QString();
         if (has(i) && field.isEmpty())
             fail(EmptyFieldWhy(i + 1, caption(i)));
+        placed(i, place);
         return field;
     };
     // The editor writes these terms in the order of its lists, which keeps
@@ -151,7 +159,7 @@ PythonItemParse ParsePythonItem(const QString& entry) {
 
     quoted(0, item.id);
     quoted(1, item.name, &item.computedName);
-    item.meshes = text(2);
+    item.meshes = text(2, PyFieldPlace::List);
     const QString flags = text(3);
     result.flagsFound = !flags.isEmpty();
     result.flagsField = has(3);
@@ -167,8 +175,8 @@ PythonItemParse ParsePythonItem(const QString& entry) {
     item.zeroModifiers = modifiers == Zero;
     item.modifiers =
         item.zeroModifiers ? QStringList{PythonItemZeroModifiers} : terms(7, modifiers);
-    item.triggers = listOrNone(text(TriggerField));
-    item.factions = listOrNone(text(FactionField));
+    item.triggers = listOrNone(text(TriggerField, PyFieldPlace::List));
+    item.factions = listOrNone(text(FactionField, PyFieldPlace::List));
     for (qsizetype i = FactionField + 1; i < fields.size(); ++i) {
         const QString field = fields[i].trimmed();
         if (field.isEmpty())
@@ -249,7 +257,9 @@ std::optional<MistypedPythonField> MistypedPythonItemField(const PythonItem& ite
     for (const auto& b : boxes) {
         if (!changed(b.now, b.was) || (b.emptyAllowed && b.now.trimmed().isEmpty()))
             continue;
-        if (!IsPythonOfKind(b.now, b.kind))
+        // A list where the cost belongs would not read back as the item's cost.
+        const PyFieldPlace place = b.kind == K::List ? PyFieldPlace::List : PyFieldPlace::OneValue;
+        if (!IsPythonOfKind(b.now, b.kind) || !PythonFieldFits(b.now, place))
             return mistyped(b.field, b.kind);
     }
     for (qsizetype k = 0; k < item.stats.size(); ++k) {

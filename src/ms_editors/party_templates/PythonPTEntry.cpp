@@ -264,17 +264,26 @@ PythonPTParse ParsePythonPT(const QString& entry) {
 
     const auto has = [&](int i) { return i < fields.size(); };
     const auto caption = [](int i) { return QLatin1String(FieldCaptions[i]); };
+    // A field of a kind that cannot stand in its place: the fields are read a place off.
+    const auto placed = [&](int i, PyFieldPlace place) {
+        if (has(i) && !PythonFieldFits(fields[i], place))
+            fail(MisplacedFieldWhy(caption(i), fields[i], place));
+    };
     // Python may compute the name; it is kept as written.
     const auto quoted = [&](int i, QString& out, bool* computed = nullptr) {
         if (has(i) && !ReadPythonNameField(fields[i], out, computed))
             fail(NoStringWhy(caption(i)));
+        else if (computed && *computed)
+            placed(i, PyFieldPlace::String);
     };
+    // Behind the name each field holds one value, but the members, a list.
     const auto plain = [&](int i) {
         const QString field = has(i) ? compacted(fields[i]) : QString();
         if (has(i) && field.isEmpty())
             fail(EmptyFieldWhy(i + 1, caption(i)));
         else if (has(i) && field.contains(u'#') && CutPythonComment(field).size() != field.size())
             fail(QStringLiteral("has a comment inside its '") + caption(i) + QStringLiteral("'."));
+        placed(i, i == MembersField ? PyFieldPlace::List : PyFieldPlace::OneValue);
         return field;
     };
     const auto terms = [&](int i, const QString& none) {
@@ -468,7 +477,8 @@ std::optional<MistypedPythonField> MistypedPythonPTField(const PythonPT& pt,
     };
     const auto rowsFit = [](const QStringList& rows, const QStringList& was) {
         for (const QString& row : writtenRows(rows)) {
-            if (!was.contains(row) && !IsPythonOfKind(row, K::Term))
+            if (!was.contains(row) &&
+                (!IsPythonOfKind(row, K::Term) || !PythonFieldFits(row, PyFieldPlace::OneValue)))
                 return false;
         }
         return true;

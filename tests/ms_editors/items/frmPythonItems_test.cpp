@@ -269,6 +269,7 @@ TEST_F(PythonItemsWindow, TypedTextIsStoredOnlyWhereItReadsBackAsTyped) {
         {"txtCost", "12 5", "Cost"},
         {"txtCost", "1, 2", "Cost"},
         {"txtCost", "12+", "Cost"},
+        {"txtCost", "[12]", "'Cost' must be one value"}, // a list would not read back as a cost
         {"txtCost", "12 + 5", nullptr},
         {"txtStat0", "1 2", "Values"},
         {"txtStat0", "2))", "Values"},
