@@ -55,6 +55,14 @@ QString PythonEntryFault(QStringView entry, const QString& why) {
            u' ' + why;
 }
 
+void KeepFirstFault(QString& fault, bool& pythonRefuses, QStringView entry,
+                    const PythonEntryWhy& why) {
+    if (!fault.isEmpty() || why.text.isEmpty())
+        return;
+    fault = PythonEntryFault(entry, why.text);
+    pythonRefuses = why.pythonRefuses;
+}
+
 PythonEntryWhy UnsplitEntryWhy(QStringView entry, QChar opener) {
     const QStringView code = TrimPythonStart(entry);
     if (!code.startsWith(opener))

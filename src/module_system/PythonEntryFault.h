@@ -22,6 +22,11 @@ struct PythonEntryWhy {
 
 // The sentence on `entry`, named by its id, and what is wrong with it (`why`).
 QString PythonEntryFault(QStringView entry, const QString& why);
+// A parser's record of the first fault it finds in `entry`: the sentence
+// (PythonEntryFault) into an empty `fault`, and whether Python refuses it.
+// An empty `why` is no fault.
+void KeepFirstFault(QString& fault, bool& pythonRefuses, QStringView entry,
+                    const PythonEntryWhy& why);
 
 // What is wrong with an entry that SplitPythonEntry does not find complete:
 // it does not open with `opener`, a string in it is not closed on its line

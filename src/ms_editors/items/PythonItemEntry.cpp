@@ -104,10 +104,7 @@ PythonItemParse ParsePythonItem(const QString& entry) {
     PythonItem& item = result.item;
     // The first fault found is the one told.
     const auto fail = [&](const PythonEntryWhy& why) {
-        if (!result.fault.isEmpty())
-            return;
-        result.fault = PythonEntryFault(entry, why.text);
-        result.pythonRefuses = why.pythonRefuses;
+        KeepFirstFault(result.fault, result.pythonRefuses, entry, why);
     };
     // Most entries hold no "#" at all, and the type filter reads them all.
     const QStringView code = entry.contains(u'#') ? CutPythonComment(entry) : QStringView(entry);

@@ -242,10 +242,7 @@ PythonPTParse ParsePythonPT(const QString& entry) {
     PythonPTParse result;
     // The first fault found is the one told.
     const auto fail = [&](const PythonEntryWhy& why) {
-        if (!result.fault.isEmpty())
-            return;
-        result.fault = PythonEntryFault(entry, why.text);
-        result.pythonRefuses = why.pythonRefuses;
+        KeepFirstFault(result.fault, result.pythonRefuses, entry, why);
     };
     if (!TrimPythonStart(entry).startsWith(u'(')) {
         fail(UnsplitEntryWhy(entry, u'('));

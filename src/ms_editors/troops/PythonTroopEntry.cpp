@@ -93,10 +93,7 @@ PythonTroopParse ParsePythonTroop(const QString& entry) {
     PythonTroopParse result;
     // The first fault found is the one told.
     const auto fail = [&](const PythonEntryWhy& why) {
-        if (!result.fault.isEmpty())
-            return;
-        result.fault = PythonEntryFault(entry, why.text);
-        result.pythonRefuses = why.pythonRefuses;
+        KeepFirstFault(result.fault, result.pythonRefuses, entry, why);
     };
     const PythonEntryFields split = SplitPythonEntry(entry, u'[');
     const QStringList& fields = split.fields;
