@@ -1,6 +1,7 @@
 #include "module_system/PythonEntryFault.h"
 
 #include "module_system/PythonEntryLists.h"
+#include "module_system/PythonFieldKind.h"
 #include "module_system/PythonText.h"
 
 namespace {
@@ -13,6 +14,38 @@ QString Field(const QString& caption) {
     return u'\'' + caption + u'\'';
 }
 
+// The kind `field` is written as that cannot stand in `place` ("a list"), and
+// what belongs there instead; none where it can stand.
+struct Misplaced {
+    const char* found = nullptr;
+    const char* wanted = nullptr;
+};
+Misplaced FindMisplaced(QStringView field, PyFieldPlace place) {
+    const QStringView text = TrimPythonEnd(TrimPythonStart(field));
+    if (text.isEmpty())
+        return {};
+    // Most fields are names and numbers: their first character tells most.
+    const QChar first = text.front();
+    const auto whole = [&](qsizetype end) { return end == text.size() - 1; };
+    const bool list = first == u'[' && whole(PythonBracketEnd(text, 0));
+    const auto number = [&] {
+        return (first.isDigit() || first == u'-' || first == u'+' || first == u'.') &&
+               IsPythonOfKind(text, PyFieldKind::Number);
+    };
+    const auto string = [&] {
+        return (first == u'"' || first == u'\'') && whole(PythonStringEnd(text, 0));
+    };
+    switch (place) {
+    case PyFieldPlace::String:
+        return {list ? "a list" : number() ? "a number" : nullptr, "a string"};
+    case PyFieldPlace::OneValue:
+        return {list ? "a list" : nullptr, "a single value"};
+    case PyFieldPlace::List:
+        return {list ? nullptr : number() ? "a number" : string() ? "a string" : nullptr, "a list"};
+    }
+    return {};
+}
+
 } // namespace
 
 QString PythonEntryFault(QStringView entry, const QString& why) {
@@ -22,12 +55,25 @@ QString PythonEntryFault(QStringView entry, const QString& why) {
            u' ' + why;
 }
 
-QString UnsplitEntryWhy(QStringView entry, QChar opener) {
+void KeepFirstFault(QString& fault, bool& pythonRefuses, QStringView entry,
+                    const PythonEntryWhy& why) {
+    if (!fault.isEmpty() || why.text.isEmpty())
+        return;
+    fault = PythonEntryFault(entry, why.text);
+    pythonRefuses = why.pythonRefuses;
+}
+
+PythonEntryWhy UnsplitEntryWhy(QStringView entry, QChar opener) {
     const QStringView code = TrimPythonStart(entry);
     if (!code.startsWith(opener))
         return QStringLiteral("does not open with \"") + opener + QStringLiteral("\".");
     const qsizetype open = entry.size() - code.size();
     const qsizetype close = PythonBracketEnd(entry, open);
+    // A string continued by a backslash, or in three quotes, is Python's own.
+    if (close < 0 && BreaksAString(entry))
+        return {QStringLiteral("has a string that is not closed on its line, which Python can't "
+                               "read either."),
+                true};
     if (close < 0 && !ClosesItsStrings(entry))
         return QStringLiteral("has a string that does not close on its first line, so its lines "
                               "could not be joined into one entry.");
@@ -39,12 +85,15 @@ QString UnsplitEntryWhy(QStringView entry, QChar opener) {
         return QStringLiteral("has a string that goes on over more than one line.");
     const QString after =
         TrimPythonEnd(TrimPythonStart(CutPythonComment(entry.mid(close + 1)))).toString();
-    QString why = QStringLiteral("is followed by ") + Quoted(after) +
-                  QStringLiteral(" behind its closing bracket, where only a comma may stand.");
+    PythonEntryWhy why(QStringLiteral("is followed by ") + Quoted(after) +
+                       QStringLiteral(" behind its closing bracket, where only a comma may "
+                                      "stand."));
     // Inside a list two commas in a row are a syntax error.
-    if (after.startsWith(u',') && TrimPythonStart(QStringView(after).mid(1)).startsWith(u','))
-        why += QStringLiteral(" Python can't read two commas in a row either: the module will not "
-                              "build until this is corrected.");
+    why.pythonRefuses =
+        after.startsWith(u',') && TrimPythonStart(QStringView(after).mid(1)).startsWith(u',');
+    if (why.pythonRefuses)
+        why.text += QStringLiteral(" Python can't read two commas in a row either: the module "
+                                   "will not build until this is corrected.");
     return why;
 }
 
@@ -55,10 +104,11 @@ QString TooFewFieldsWhy(qsizetype found, int needed, const QString& aKind) {
            QString::number(needed) + u'.';
 }
 
-QString EmptyFieldWhy(int number, const QString& caption) {
-    return QStringLiteral("has an empty field ") + QString::number(number) +
-           (caption.isEmpty() ? QString() : QStringLiteral(" (") + Field(caption) + u')') +
-           QStringLiteral(": two commas follow each other, which Python can't read either.");
+PythonEntryWhy EmptyFieldWhy(int number, const QString& caption) {
+    return {QStringLiteral("has an empty field ") + QString::number(number) +
+                (caption.isEmpty() ? QString() : QStringLiteral(" (") + Field(caption) + u')') +
+                QStringLiteral(": two commas follow each other, which Python can't read either."),
+            true};
 }
 
 QString NoStringWhy(const QString& caption) {
@@ -73,4 +123,17 @@ QString NoBarTermWhy(const QString& caption, const QString& term) {
 
 QString NoListWhy(const QString& caption) {
     return QStringLiteral("has no list the editor can read as its ") + Field(caption) + u'.';
+}
+
+QString MisplacedFieldWhy(const QString& caption, QStringView field, PyFieldPlace place) {
+    const Misplaced misplaced = FindMisplaced(field, place);
+    if (!misplaced.found)
+        return QString();
+    return QStringLiteral("has ") + QLatin1String(misplaced.found) + QStringLiteral(" as its ") +
+           Field(caption) + QStringLiteral(", where ") + QLatin1String(misplaced.wanted) +
+           QStringLiteral(" belongs: is a field missing before it, or one too many?");
+}
+
+bool PythonFieldFits(QStringView field, PyFieldPlace place) {
+    return !FindMisplaced(field, place).found;
 }

@@ -48,6 +48,12 @@ QString BracketOpenBefore(int entry) {
            Line(entry) + u'.';
 }
 
+QString CommaBehindComma(int before) {
+    return QStringLiteral("a comma stands here behind the comma that ends line ") + Line(before) +
+           QStringLiteral(", with no entry between them. Python can't read two commas in a row "
+                          "either: the module will not build until this is corrected.");
+}
+
 QString EntryNotJoined(QStringView first, Unjoined why, int at) {
     const QString entry = EntryCalled(PythonEntryId(first));
     switch (why) {

@@ -18,6 +18,10 @@ QString QuoteOpenToTheEnd();
 // What left a bracket open before the entry on line `entry` is no entry.
 QString BracketOpenBefore(int entry);
 
+// A comma that leads its line behind the comma that ends line `before`: two
+// commas in a row, which Python can't read.
+QString CommaBehindComma(int before);
+
 // Why an entry, whose first line is `first`, could not be joined: a quote on
 // line `at` is not closed; the next entry begins on line `at` before it
 // closes; it does not close before the end of the file.

@@ -41,6 +41,9 @@ private:
     // Adds the entry that opens on line i and ends on line `last` (-1: it
     // cannot be joined); returns the next line to read.
     int readEntry(int i, int last);
+    // The line before line i (which begins at the list's depth) on which the
+    // code before line i ends, when it ends with a comma; else -1.
+    int commaEndingCodeBefore(int i) const;
     // Ends the table at the end entry of a list that never closes, on line `last`.
     void endAtEndEntry(int last);
     QString joinEntry(int first, int last) const { return joinPart({first, 0}, {last, -1}); }
@@ -226,6 +229,12 @@ int TableBuilder::readListLine(int i) {
         add(spliceText(i, 0, end), i, end);
         return end + 1;
     }
+    // A comma that leads the line behind one that ends the code before it:
+    // no element stands between the two, and Python can't read that.
+    const int comma = code.startsWith(u',') && i > m_toldUpTo ? commaEndingCodeBefore(i) : -1;
+    const bool twoCommas = comma >= 0;
+    if (twoCommas)
+        tell(i, CommaBehindComma(comma));
     const int last = atList ? m_scan.entryEnd(i) : -1;
     const ListAhead& ahead = m_scan.ahead[size_t(i)];
     if (last >= 0 && ((ahead.more >= 0 && ahead.more <= last) || ahead.dip == last))
@@ -234,12 +243,26 @@ int TableBuilder::readListLine(int i) {
         return readEntry(i, last);
     // An element in a form that no editor reads (a call of the module's own
     // helper): the user is told, and it stays as it is.
-    if (!code.isEmpty() && last >= 0 && i > m_toldUpTo)
+    if (!code.isEmpty() && last >= 0 && i > m_toldUpTo && !twoCommas)
         tellUneditable({i, PythonIndentWidth(line(i))});
     if (info.broken && i > m_toldUpTo)
         tell(i, QuoteNotClosed());
     add(TrimListLine(line(i), info), i, i);
     return i + 1;
+}
+
+int TableBuilder::commaEndingCodeBefore(int i) const {
+    // Line i begins outside strings, so the lines before it with code end
+    // outside them too: their last character is code.
+    for (int k = i - 1; k >= 0; --k) {
+        const int commentAt = m_scan.source[size_t(k)].commentAt;
+        QStringView code = TrimPythonEnd(commentAt >= 0 ? line(k).left(commentAt) : line(k));
+        if (code.endsWith(u'\\'))
+            code = TrimPythonEnd(code.chopped(1)); // joins the line to the next
+        if (!code.isEmpty())
+            return code.endsWith(u',') ? k : -1;
+    }
+    return -1;
 }
 
 int TableBuilder::readEntry(int i, int last) {
@@ -362,7 +385,10 @@ bool TableBuilder::findElements(int first, int last, std::vector<At>& starts, At
                     if (part == PyPart::Code && (IsPythonBlank(text[c]) || text[c] == u'\\'))
                         continue;
                     if (part == PyPart::Code && text[c] == u',') {
-                        apart = apart && !expect; // an empty element: a comma leads the line
+                        // A comma that leads the lines parts no elements. One
+                        // behind a comma (",,", which Python can't read) stays
+                        // with the element before it, whose reader tells it.
+                        apart = apart && !(expect && starts.empty());
                         expect = true;
                         commaLine = k;
                     } else if (expect) {

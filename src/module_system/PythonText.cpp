@@ -75,6 +75,10 @@ bool ClosesItsStrings(QStringView text) {
     return !info.broken && !info.end.inString();
 }
 
+bool BreaksAString(QStringView text) {
+    return ScanText(text).broken;
+}
+
 qsizetype PythonStringEnd(QStringView text, qsizetype open) {
     qsizetype end = -1;
     ScanText(text.mid(open), [&](qsizetype, qsizetype to, PyPart part, int) {

@@ -182,6 +182,9 @@ QVector<PySourceLine> ScanPythonSource(const QStringList& lines);
 // Whether the text, read on its own, leaves no string open: no string runs
 // into its end, broken or going on over a line end.
 bool ClosesItsStrings(QStringView text);
+// Whether the text, read on its own, holds a string in one quote that runs
+// into its end with no backslash to go on: one Python can't read.
+bool BreaksAString(QStringView text);
 
 // Index of the last quote of the string literal opened at `open` (which holds
 // " or ', one or three of them); -1 when the string does not close.

@@ -77,12 +77,17 @@ QString IncompleteEntryText(const QString& kind, const QString& use) {
            QStringLiteral("!");
 }
 
-void RefuseIncompleteEntry(const QString& kind, const QString& file, const QString& told) {
+void RefuseIncompleteEntry(const QString& kind, const QString& file, const QString& told,
+                           bool pythonRefuses) {
     RefuseInput(QStringLiteral("The entry of this ") + kind +
                 QStringLiteral(" could not be read completely, so it can't be updated or used as "
                                "a template:") +
-                CrLf + CrLf + told + CrLf + CrLf + QStringLiteral("Please check its syntax in ") +
-                file + QStringLiteral("!"));
+                CrLf + CrLf + told + CrLf + CrLf +
+                (pythonRefuses ? QStringLiteral("Please check its syntax in ") + file
+                               : QStringLiteral("The editor can't take this entry apart into its "
+                                                "fields: please edit it in ") +
+                                     file + QStringLiteral(" with a text editor")) +
+                QStringLiteral("!"));
 }
 
 void ShowEntryUnchanged(const QString& entryKind, const QString& file) {

@@ -46,8 +46,11 @@ void RefuseUnreadableField(const QString& field, const QString& file);
 QString IncompleteEntryText(const QString& kind, const QString& use);
 // Refuses the `kind` just shown, which could not be read completely, for an
 // update or as a template, tells on which line it stands and what is wrong
-// (`told`: "Line 12: the entry ..."), and asks to check its syntax in `file`.
-void RefuseIncompleteEntry(const QString& kind, const QString& file, const QString& told);
+// (`told`: "Line 12: the entry ..."), and asks to check its syntax in `file`
+// where Python can't read it either (`pythonRefuses`), else to edit it there
+// in a text editor.
+void RefuseIncompleteEntry(const QString& kind, const QString& file, const QString& told,
+                           bool pythonRefuses);
 // Tells that an update found nothing changed in the shown `entryKind`
 // ("item"), so its entry in `file` stays as it was read.
 void ShowEntryUnchanged(const QString& entryKind, const QString& file);

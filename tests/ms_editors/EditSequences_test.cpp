@@ -35,7 +35,8 @@ struct Editor {
 // "up:a=b" gives troop a the first upgrade path b, "add:a=b" adds b behind a
 // ("end:a=b" at the end of the list, a its model),
 // "scan" rewrites every entry, "save" saves without a backup, "show:a" shows a,
-// which the editor refuses naming its line as `told` does. What the file then
+// which the editor refuses naming its line as `told` does ("show:a!": Python
+// can't read a either, and the refusal asks to check its syntax). What the file then
 // holds: the fixture with each `before` replaced by its `after`, in which
 // "{b}" stands for the entry b as the editor wrote it.
 struct Sequence {
@@ -99,7 +100,9 @@ protected:
         const QByteArray original = files.read(QLatin1String(e.file));
         for (const QString& step : QString::fromLatin1(s.steps).split(u' ')) {
             const QString what = step.section(u':', 0, 0);
-            const QString from = step.section(u':', 1).section(u'=', 0, 0);
+            QString from = step.section(u':', 1).section(u'=', 0, 0);
+            const bool pythonRefuses = from.endsWith(u'!');
+            from.remove(u'!');
             const QString to = step.section(u'=', 1);
             if (what == u"save") {
                 this->plat.answer(MsgAnswer::No); // no backup
@@ -115,8 +118,10 @@ protected:
             if (what == u"show") {
                 static const QRegularExpression named(
                     QStringLiteral("Line \\d+: the entry \"\\w+\""));
-                const QString head = named.match(this->plat.boxTexts().last()).captured();
+                const QString refusal = this->plat.boxTexts().last();
+                const QString head = named.match(refusal).captured();
                 EXPECT_TRUE(!head.isEmpty() && told.contains(head)) << head.toStdString();
+                EXPECT_EQ(refusal.contains(QStringLiteral("check its syntax")), pythonRefuses);
             } else if (what == u"del") {
                 this->plat.answer(MsgAnswer::Yes);
                 Click(this->button(QLatin1String(e.del)));
@@ -212,6 +217,18 @@ const Sequence TroopSequences[] = {
      "it can read of it but can't update it or use it as a template:\r\n\r\nLine 5: the entry "
      "\"ten\" holds 10 fields, where a troop holds at least 11.\r\n\r\nA save keeps it as it is; "
      "edit it in a text editor."},
+    {"ACommaBehindACommaIsNamedAtOpen",
+     "ren:a=a2 save",
+     {{" [\"a\",\"A\",\"As\",0,0,0,0,[],0,0,0],", "{a2}"}},
+     nullptr,
+     "x\ntroops = [\n [\"a\",\"A\",\"As\",0,0,0,0,[],0,0,0],\n ,\n]\n",
+     "Line 4: a comma stands here behind the comma that ends line 3, with no entry between"},
+    {"AQuoteLeftOpenIsNamedOnce",
+     "show:q!",
+     {},
+     nullptr,
+     "x\ntroops = [\n [\"q\",\"Q,\"Qs\",0,0,0,0,[],0,0,0],\n]\n",
+     "Line 3: the entry \"q\" cannot be read: a quote on line 3 is not closed."},
     {"DamageIsNamedOnce",
      "show:b save",
      {},
@@ -240,7 +257,7 @@ const Sequence ClosingCommaSequences[] = {
 };
 const Sequence ItemSequences[] = {
     {"FieldsMissingAndTwoCommasAreNamedAtOpen",
-     "show:seven show:comma scan save",
+     "show:seven show:comma! scan save",
      {},
      nullptr,
      "x\nitems = [\n [\"seven\",[(\"s\",0)],0,0,1,weight(1),0],\n"
@@ -249,6 +266,15 @@ const Sequence ItemSequences[] = {
      "entry \"comma\" is followed by \",,\" behind its closing bracket, where only a comma may "
      "stand. Python can't read two commas in a row either: the module will not build until this is "
      "corrected.\r\n\r\nA save keeps them as they are"},
+    {"TwoCommasBehindEntriesThatShareALine",
+     "show:c! show:d! ren:b=b2 save",
+     {{" [\"b\",\"B\",[(\"b\",0)],0,0,1,weight(1),0], ", "{b2}\n "}}, // takes a line of its own
+     nullptr,
+     "x\nitems = [\n [\"b\",\"B\",[(\"b\",0)],0,0,1,weight(1),0], [\"c\",\"C\",[(\"c\",0)],0,0,1,"
+     "weight(1),0],,\n [\"d\",\"D\",[(\"d\",0)],0,0,1,weight(1),0],,]\n",
+     "Line 3: the entry \"c\" is followed by \",,\" behind its closing bracket, where only a comma "
+     "may stand. Python can't read two commas in a row either: the module will not build until "
+     "this is corrected.\r\nLine 4: the entry \"d\" is followed by \",,\""},
     {"DeleteThenRenameTheNeighbour",
      "del:oil ren:wine=wine2 save",
      {{Oil, ""}, {Wine, "{wine2}\n"}}},

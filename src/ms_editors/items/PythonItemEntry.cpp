@@ -103,9 +103,8 @@ PythonItemParse ParsePythonItem(const QString& entry) {
     PythonItemParse result;
     PythonItem& item = result.item;
     // The first fault found is the one told.
-    const auto fail = [&](const QString& why) {
-        if (result.fault.isEmpty())
-            result.fault = PythonEntryFault(entry, why);
+    const auto fail = [&](const PythonEntryWhy& why) {
+        KeepFirstFault(result.fault, result.pythonRefuses, entry, why);
     };
     // Most entries hold no "#" at all, and the type filter reads them all.
     const QStringView code = entry.contains(u'#') ? CutPythonComment(entry) : QStringView(entry);
@@ -125,15 +124,23 @@ PythonItemParse ParsePythonItem(const QString& entry) {
         fail(TooFewFieldsWhy(fields.size(), RequiredFields, QStringLiteral("an item")));
 
     const auto has = [&](int i) { return i < fields.size(); };
+    // A field of a kind that cannot stand in its place: the fields are read a place off.
+    const auto placed = [&](int i, PyFieldPlace place) {
+        if (has(i) && !PythonFieldFits(fields[i], place))
+            fail(MisplacedFieldWhy(caption(i), fields[i], place));
+    };
     // Python may compute the name; it is kept as written.
     const auto quoted = [&](int i, QString& out, bool* computed = nullptr) {
         if (has(i) && !ReadPythonNameField(fields[i], out, computed))
             fail(NoStringWhy(caption(i)));
+        else if (computed && *computed)
+            placed(i, PyFieldPlace::String);
     };
-    const auto text = [&](int i) {
+    const auto text = [&](int i, PyFieldPlace place = PyFieldPlace::OneValue) {
         const QString field = has(i) ? CompactPythonBlanks(fields[i]) : QString();
         if (has(i) && field.isEmpty())
             fail(EmptyFieldWhy(i + 1, caption(i)));
+        placed(i, place);
         return field;
     };
     // The editor writes these terms in the order of its lists, which keeps
@@ -149,9 +156,10 @@ PythonItemParse ParsePythonItem(const QString& entry) {
 
     quoted(0, item.id);
     quoted(1, item.name, &item.computedName);
-    item.meshes = text(2);
+    item.meshes = text(2, PyFieldPlace::List);
     const QString flags = text(3);
     result.flagsFound = !flags.isEmpty();
+    result.flagsField = has(3);
     item.zeroFlags = flags == Zero;
     item.flags = item.zeroFlags ? QStringList{PythonItemZeroFlags} : terms(3, flags);
     const QString capabilities = text(4);
@@ -164,8 +172,8 @@ PythonItemParse ParsePythonItem(const QString& entry) {
     item.zeroModifiers = modifiers == Zero;
     item.modifiers =
         item.zeroModifiers ? QStringList{PythonItemZeroModifiers} : terms(7, modifiers);
-    item.triggers = listOrNone(text(TriggerField));
-    item.factions = listOrNone(text(FactionField));
+    item.triggers = listOrNone(text(TriggerField, PyFieldPlace::List));
+    item.factions = listOrNone(text(FactionField, PyFieldPlace::List));
     for (qsizetype i = FactionField + 1; i < fields.size(); ++i) {
         const QString field = fields[i].trimmed();
         if (field.isEmpty())
@@ -246,7 +254,9 @@ std::optional<MistypedPythonField> MistypedPythonItemField(const PythonItem& ite
     for (const auto& b : boxes) {
         if (!changed(b.now, b.was) || (b.emptyAllowed && b.now.trimmed().isEmpty()))
             continue;
-        if (!IsPythonOfKind(b.now, b.kind))
+        // A list where the cost belongs would not read back as the item's cost.
+        const PyFieldPlace place = b.kind == K::List ? PyFieldPlace::List : PyFieldPlace::OneValue;
+        if (!IsPythonOfKind(b.now, b.kind) || !PythonFieldFits(b.now, place))
             return mistyped(b.field, b.kind);
     }
     for (qsizetype k = 0; k < item.stats.size(); ++k) {

@@ -58,8 +58,13 @@ struct PythonItemParse {
     // Why not (PythonEntryFault: "the entry "id" holds 7 fields, ..."): the
     // first fault found; empty when complete.
     QString fault;
+    // Python can't read the entry either (PythonEntryWhy).
+    bool pythonRefuses = false;
     // The flags field is there and not empty (else "Item flags not found!").
     bool flagsFound = false;
+    // The entry reaches its flags field: one too short to hold flags tells
+    // so in its fault, which a show gives instead of "Item flags not found!".
+    bool flagsField = false;
 };
 
 // Splits a joined item entry into its fields. Commas, bars and brackets inside

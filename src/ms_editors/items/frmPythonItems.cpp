@@ -399,11 +399,12 @@ void frmPythonItems::ShowPythonItem() {
     m_itemReadable = parsed.complete;
     showNewListRows();
     showItemFields(m_shownItem, rows);
-    if (!parsed.flagsFound)
+    if (!parsed.flagsFound && parsed.flagsField)
         reportFlagsNotFound();
     if (!parsed.complete)
         RefuseIncompleteEntry(QStringLiteral("item"), QStringLiteral("module_items.py"),
-                              ToldAtLine(PyItemFileLine(CurItemLine) - 1, parsed.fault));
+                              ToldAtLine(PyItemFileLine(CurItemLine) - 1, parsed.fault),
+                              parsed.pythonRefuses);
 }
 
 void frmPythonItems::showNewListRows() {

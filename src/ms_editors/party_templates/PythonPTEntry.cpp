@@ -19,9 +19,10 @@ const char* const FieldCaptions[] = {"PT ID",   "PT name",     "flags",  "menu",
 
 // What is wrong with the member list: an element of it or of a member is
 // empty, or member `k` (counted from 0) is no (troop, minimum, maximum).
-QString EmptyMemberWhy() {
-    return QStringLiteral("has two commas in a row in its members, which Python can't read "
-                          "either.");
+PythonEntryWhy EmptyMemberWhy() {
+    return {QStringLiteral("has two commas in a row in its members, which Python can't read "
+                           "either."),
+            true};
 }
 QString MemberShapeWhy(qsizetype k) {
     return QStringLiteral("has member ") + QString::number(k + 1) +
@@ -240,9 +241,8 @@ QStringList writtenFields(const PythonPT& pt) {
 PythonPTParse ParsePythonPT(const QString& entry) {
     PythonPTParse result;
     // The first fault found is the one told.
-    const auto fail = [&](const QString& why) {
-        if (result.fault.isEmpty())
-            result.fault = PythonEntryFault(entry, why);
+    const auto fail = [&](const PythonEntryWhy& why) {
+        KeepFirstFault(result.fault, result.pythonRefuses, entry, why);
     };
     if (!TrimPythonStart(entry).startsWith(u'(')) {
         fail(UnsplitEntryWhy(entry, u'('));
@@ -261,17 +261,26 @@ PythonPTParse ParsePythonPT(const QString& entry) {
 
     const auto has = [&](int i) { return i < fields.size(); };
     const auto caption = [](int i) { return QLatin1String(FieldCaptions[i]); };
+    // A field of a kind that cannot stand in its place: the fields are read a place off.
+    const auto placed = [&](int i, PyFieldPlace place) {
+        if (has(i) && !PythonFieldFits(fields[i], place))
+            fail(MisplacedFieldWhy(caption(i), fields[i], place));
+    };
     // Python may compute the name; it is kept as written.
     const auto quoted = [&](int i, QString& out, bool* computed = nullptr) {
         if (has(i) && !ReadPythonNameField(fields[i], out, computed))
             fail(NoStringWhy(caption(i)));
+        else if (computed && *computed)
+            placed(i, PyFieldPlace::String);
     };
+    // Behind the name each field holds one value, but the members, a list.
     const auto plain = [&](int i) {
         const QString field = has(i) ? compacted(fields[i]) : QString();
         if (has(i) && field.isEmpty())
             fail(EmptyFieldWhy(i + 1, caption(i)));
         else if (has(i) && field.contains(u'#') && CutPythonComment(field).size() != field.size())
             fail(QStringLiteral("has a comment inside its '") + caption(i) + QStringLiteral("'."));
+        placed(i, i == MembersField ? PyFieldPlace::List : PyFieldPlace::OneValue);
         return field;
     };
     const auto terms = [&](int i, const QString& none) {
@@ -465,7 +474,8 @@ std::optional<MistypedPythonField> MistypedPythonPTField(const PythonPT& pt,
     };
     const auto rowsFit = [](const QStringList& rows, const QStringList& was) {
         for (const QString& row : writtenRows(rows)) {
-            if (!was.contains(row) && !IsPythonOfKind(row, K::Term))
+            if (!was.contains(row) &&
+                (!IsPythonOfKind(row, K::Term) || !PythonFieldFits(row, PyFieldPlace::OneValue)))
                 return false;
         }
         return true;

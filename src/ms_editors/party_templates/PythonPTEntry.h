@@ -59,6 +59,8 @@ struct PythonPTParse {
     // Why not (PythonEntryFault: "the entry "id" holds 6 fields, ..."): the
     // first fault found; empty when complete.
     QString fault;
+    // Python can't read the entry either (PythonEntryWhy).
+    bool pythonRefuses = false;
 };
 
 // Splits a joined entry into its fields; blanks outside strings go, ids and

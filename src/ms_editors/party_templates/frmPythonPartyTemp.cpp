@@ -325,9 +325,9 @@ void frmPythonPartyTemp::ShowPythonPT() {
     m_ptReadable = parsed.complete;
     showPTFields(parsed.pt);
     if (!parsed.complete)
-        RefuseIncompleteEntry(QStringLiteral("party template"),
-                              QStringLiteral("module_party_templates.py"),
-                              ToldAtLine(PyPTFileLine(CurPTLine) - 1, parsed.fault));
+        RefuseIncompleteEntry(
+            QStringLiteral("party template"), QStringLiteral("module_party_templates.py"),
+            ToldAtLine(PyPTFileLine(CurPTLine) - 1, parsed.fault), parsed.pythonRefuses);
 }
 
 void frmPythonPartyTemp::showComputedFields(const PythonPT& pt) {

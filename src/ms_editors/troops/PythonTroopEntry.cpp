@@ -92,9 +92,8 @@ QStringList writtenFields(const PythonTroop& t) {
 PythonTroopParse ParsePythonTroop(const QString& entry) {
     PythonTroopParse result;
     // The first fault found is the one told.
-    const auto fail = [&](const QString& why) {
-        if (result.fault.isEmpty())
-            result.fault = PythonEntryFault(entry, why);
+    const auto fail = [&](const PythonEntryWhy& why) {
+        KeepFirstFault(result.fault, result.pythonRefuses, entry, why);
     };
     const PythonEntryFields split = SplitPythonEntry(entry, u'[');
     const QStringList& fields = split.fields;
@@ -106,6 +105,11 @@ PythonTroopParse ParsePythonTroop(const QString& entry) {
     PythonTroop& t = result.troop;
     const auto has = [&](int i) { return i < fields.size(); };
     const auto caption = [](int i) { return PythonTroopFieldCaption(PythonTroopField(i)); };
+    // A field of a kind that cannot stand in its place: the fields are read a place off.
+    const auto placed = [&](int i, PyFieldPlace place) {
+        if (has(i) && !PythonFieldFits(fields[i], place))
+            fail(MisplacedFieldWhy(caption(i), fields[i], place));
+    };
     // Python may compute a name; the id names the troop for the editor's
     // lists and upgrade calls, so it must be a string.
     const auto quoted = [&](PythonTroopField field, QString& out) {
@@ -114,13 +118,20 @@ PythonTroopParse ParsePythonTroop(const QString& entry) {
         if (has(i) && !ReadPythonNameField(fields[i], out,
                                            field == PythonTroopField::Id ? nullptr : &computed))
             fail(NoStringWhy(caption(i)));
-        if (computed)
+        if (computed) {
             t.computed.append(field);
+            placed(i, PyFieldPlace::String);
+        }
     };
+    // Behind the names, each field holds one value but the inventory, a
+    // list, and the image, which may be a string.
     const auto plain = [&](int i) {
         const QString field = has(i) ? CompactPythonBlanks(fields[i]) : QString();
         if (has(i) && field.isEmpty())
             fail(EmptyFieldWhy(i + 1, caption(i)));
+        if (i < int(PythonTroopField::Image))
+            placed(i,
+                   i == int(PythonTroopField::Items) ? PyFieldPlace::List : PyFieldPlace::OneValue);
         return field;
     };
     const auto list = [&](int i) {
@@ -270,7 +281,9 @@ std::optional<PythonTroopMistype> MistypedPythonTroopField(const PythonTroop& t,
     for (const auto& b : boxes) {
         if (!changed(b.now, b.was) || (b.emptyAllowed && b.now.isEmpty()))
             continue;
-        if (!IsPythonOfKind(b.now, b.kind))
+        // A list where one value belongs would not read back as the troop's field.
+        const bool fits = b.field == F::Image || PythonFieldFits(b.now, PyFieldPlace::OneValue);
+        if (!IsPythonOfKind(b.now, b.kind) || !fits)
             return PythonTroopMistype{b.field, b.kind};
     }
     // Rows the troop had keep their text; an empty row is left out of the entry.
@@ -285,7 +298,8 @@ std::optional<PythonTroopMistype> MistypedPythonTroopField(const PythonTroop& t,
         for (const QString& row : l.now) {
             if (row.isEmpty() || l.was.contains(row))
                 continue;
-            if (!IsPythonOfKind(row, K::Term))
+            const bool fits = l.field == F::Items || PythonFieldFits(row, PyFieldPlace::OneValue);
+            if (!IsPythonOfKind(row, K::Term) || !fits)
                 return PythonTroopMistype{l.field, K::Term};
         }
     }

@@ -74,6 +74,8 @@ struct PythonTroopParse {
     // Why not (PythonEntryFault: "the entry "id" holds 10 fields, ..."): the
     // first fault found; empty when complete.
     QString fault;
+    // Python can't read the entry either (PythonEntryWhy).
+    bool pythonRefuses = false;
 };
 
 // Splits a joined troop entry ( ["id", "Name", "Names", flags, scene, reserved,

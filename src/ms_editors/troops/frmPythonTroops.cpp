@@ -358,7 +358,8 @@ void frmPythonTroops::ShowPythonTroop() {
     }
     if (!parsed.complete)
         RefuseIncompleteEntry(QStringLiteral("troop"), QStringLiteral("module_troops.py"),
-                              ToldAtLine(PyTroopFileLine(CurTroopLine) - 1, parsed.fault));
+                              ToldAtLine(PyTroopFileLine(CurTroopLine) - 1, parsed.fault),
+                              parsed.pythonRefuses);
 }
 
 void frmPythonTroops::showTroopFields(const PythonTroop& t, const QList<int>& flagRows) {

@@ -175,10 +175,13 @@ TEST_F(PythonItemsWindow, AnItemThatCannotBeShownWholeIsNeverWritten) {
     reopenOnRoughItems();
     select("banner");
     const QStringList before = PyItemLines;
-    select("broken_name"); // the loader could not join its name
-    EXPECT_EQ(plat.boxTexts().first(), QStringLiteral("Error. Item flags not found!"));
-    ASSERT_EQ(plat.boxes.size(), 2u);
-    EXPECT_EQ(plat.boxes[1].icon, MsgIcon::Exclamation);
+    // Its name goes on behind a backslash, which Python reads: the refusal
+    // alone, with no flags box and no word of its syntax.
+    select("broken_name");
+    ASSERT_EQ(plat.boxes.size(), 1u);
+    EXPECT_TRUE(plat.boxTexts().first().endsWith(
+        QStringLiteral("please edit it in module_items.py with a text editor!")));
+    EXPECT_EQ(plat.boxes[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(text("txtTrigger"), QString());
     EXPECT_EQ(text("txtFaction"), QString());
     EXPECT_FALSE(button("cmdUpdate")->isEnabled());
@@ -266,6 +269,7 @@ TEST_F(PythonItemsWindow, TypedTextIsStoredOnlyWhereItReadsBackAsTyped) {
         {"txtCost", "12 5", "Cost"},
         {"txtCost", "1, 2", "Cost"},
         {"txtCost", "12+", "Cost"},
+        {"txtCost", "[12]", "'Cost' must be one value"}, // a list would not read back as a cost
         {"txtCost", "12 + 5", nullptr},
         {"txtStat0", "1 2", "Values"},
         {"txtStat0", "2))", "Values"},

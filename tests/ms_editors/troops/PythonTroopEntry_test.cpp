@@ -186,7 +186,9 @@ TEST(ParsePythonTroop, IncompleteEntriesAreFlagged) {
         "upgrade(troops,\"a\",\"b\")",                             // no entry at all
         // Written in the order of the flag list, it would read "(tf_hero|tf_a) if x else 0".
         "[\"a\",\"A\",\"As\",tf_a if x else 0|tf_hero,0,0,fac_x,[],level(1),wp(1),0,0],",
-        "[\"a\",\"A\" x,\"As\",0,0,0,fac_x,[],level(1),wp(1),0,0],", // name and a word
+        "[\"a\",\"A\" x,\"As\",0,0,0,fac_x,[],level(1),wp(1),0,0],",     // name and a word
+        "[\"a\",\"A\",0,0,0,fac_x,inv_a,level(1),wp(1),0,0,0],",         // a number as the plural
+        "[\"a\",\"A\",tf_hero,0,0,fac_x,[itm_a],level(1),wp(1),0,0,0],", // a list as the faction
     };
     for (const char* entry : entries)
         EXPECT_FALSE(ParsePythonTroop(QString::fromLatin1(entry)).complete) << entry;

@@ -234,6 +234,7 @@ TEST_F(PythonTroopsWindow, TypedTextIsStoredOnlyWhereItReadsBackAsTyped) {
         {"txtScene", "", "'scene' can't be empty*such as no_scene or scn_town_1|entry(2)!"},
         {"txtScene", "scn_a # the store", "'scene'"},
         {"txtScene", "scn_town_1|", "'scene'"},
+        {"txtScene", "[scn_town_1]", "'scene' must be one term"},
         {"txtScene", "scn_town_1 | entry(2)", nullptr},
         {"txtReserved", " ", "'reserved field' can't be empty*such as reserved or 0!"},
         {"txtReserved", "reserved 1", "'reserved field'"},
