@@ -157,6 +157,30 @@ QString NoNumberNote(const LoadNotes& notes, qsizetype number, const QString& wh
                           "lines were read shifted;");
 }
 
+// a faction or trigger count (on line `number`) below 0, which counts no
+// line, the `taken` lines after a trigger count that begin as trigger lines
+// counted as the item's own,
+QString NegativeCountNote(const LoadNotes& notes, qsizetype number, bool triggers,
+                          const QString& text, qsizetype taken) {
+    const QString& id = ItemID.last();
+    return notes.line(number) +
+           (triggers ? QStringLiteral(", the trigger count of ")
+                     : QStringLiteral(", the faction count of ")) +
+           id + QStringLiteral(", holds the negative number ") + RemoveSpaces(text) +
+           (triggers ? QStringLiteral(", which counts no trigger line:\r\n")
+                     : QStringLiteral(", which counts no faction:\r\n")) +
+           text + QStringLiteral("\r\nThe line may have been damaged") +
+           (taken == 0   ? QString()
+            : taken == 1 ? QStringLiteral("; the line after it, which begins as a trigger line, "
+                                          "counts as a line of ") +
+                               id
+                         : QStringLiteral("; the ") + QString::number(taken) +
+                               QStringLiteral(" lines after it, which begin as trigger lines, "
+                                              "count as lines of ") +
+                               id) +
+           QLatin1Char(';');
+}
+
 // a line of it that the next item (on line `there`, counted from 0) or the
 // end of the file stands in the place of, the item beginning on line `first`,
 QString MissingLineNote(const LoadNotes& notes, const QStringList& lines, qsizetype first,
@@ -320,6 +344,9 @@ QString ReadItemLines(LineReader& in, const QStringList& lines, qsizetype first,
     } else {
         factionCount = in.next();
         noNumber(QStringLiteral("faction count"), factionCount);
+        if (ItemCountValue(factionCount).value_or(0) < 0) {
+            damaged(NegativeCountNote(notes, in.lineNumber(), false, factionCount, 0));
+        }
     }
     ItemFactionCountLine.append(factionCount);
     // The game writes an empty line after some faction counts; it is kept
@@ -339,16 +366,28 @@ QString ReadItemLines(LineReader& in, const QStringList& lines, qsizetype first,
         triggerCount = in.nextNonBlank(gap);
     }
     ItemGapLines.append(gap);
-    if (triggerCount) {
-        noNumber(QStringLiteral("trigger count"), *triggerCount);
-    } else {
+    const qsizetype countNumber = in.lineNumber();
+    // A count below 0 announces no line; the lines after it that begin as
+    // trigger lines are the item's all the same. (A count beyond what the
+    // editor reads is a number the build may write, kept as read.)
+    QStringList triggers;
+    if (!triggerCount) {
         missing(QStringLiteral("trigger count"));
+    } else if (ItemCountValue(*triggerCount).value_or(0) < 0) {
+        while (const QString* trigger = in.peekInItem()) {
+            if (TriggerLineStart(*trigger) == TriggerStart::None) {
+                break;
+            }
+            triggers.append(in.next());
+        }
+        damaged(NegativeCountNote(notes, countNumber, true, *triggerCount, triggers.size()));
+    } else {
+        noNumber(QStringLiteral("trigger count"), *triggerCount);
     }
     ItemTriggerCountLine.append(triggerCount.value_or(QString()));
     // Every trigger line the count announces stays with the item, so the
     // count line written back always agrees with the lines after it; those
     // the file lacks are held as empty lines.
-    QStringList triggers;
     const int announced = ItemTriggerLinesAnnounced(ItemTriggerCountLine.last());
     for (int k = 1; k <= announced; ++k) {
         const std::optional<QString> trigger = in.nextInItem();

@@ -41,7 +41,7 @@ TextCoding ItemsCoding();
 // line number and item; a first line split in two or short of a word among
 // them, ShapeOfItemLine; a line put in among an item's lines, which the item
 // takes, named by its line, or with the lines it cannot be told from; a
-// word the item editor cannot read,
+// faction or trigger count below 0; a word the item editor cannot read,
 // DecodeItem, or a mesh count below 1), and the lines that belong to no item
 // (the first five by line number and text, and how many). The lines an item
 // reads past blank lines, or as many as a count announces, end at a line that
@@ -68,7 +68,7 @@ void KeepItemRemoved(int at);
 
 // Whether item i was read in the shape the game writes: its first line a
 // blank, its id and every word its meshes need, one mesh at least, its counts
-// numbers (of any length), every line they announce there before
+// numbers of 0 or more (of any length), every line they announce there before
 // the next item and the end of the file, no trigger line empty, no line put
 // in among them, every word the item editor reads as a number one it can
 // read, and no line of no item right after it (a count announcing fewer lines

@@ -131,6 +131,16 @@ TEST_F(DamagedFiles, GoBackAsReadAfterEveryRecordIsShownAndUpdated) {
          "Line 9" + ofItems + " stands where the faction line of itm_bow belongs", 1},
         {&Items, "an item line doubled, the copy put in", items(sword, QStringList{Bow} + bow),
          "Line 8" + ofItems + " stands where the faction count of itm_bow belongs", 1},
+        {&Items, "a negative trigger count, the trigger line after it not put in",
+         items(sword, {Bow, " 1", " 2", "-1", bow[4]}),
+         "Line 10" + ofItems +
+             ", the trigger count of itm_bow, holds the negative number -1, "
+             "which counts no trigger line:\r\n-1\r\nThe line may have been "
+             "damaged; the line after it, which begins as a trigger line, counts "
+             "as a line of itm_bow;",
+         1},
+        {&Items, "a negative faction count", items(sword, {Bow, " -1", "0"}),
+         "Line 8" + ofItems + ", the faction count of itm_bow, holds the negative number -1", 1},
         {&Items, "a trigger count that is no number", items(sword, {Bow, " 1", " 2", "1x", "-5 1"}),
          "Line 10" + ofItems + ", the trigger count of itm_bow, holds no number:", 1},
         {&Items, "an item line without its leading blank", items({Sword.mid(1), " 0", "0"}, bow),
