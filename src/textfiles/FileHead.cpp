@@ -54,11 +54,16 @@ FileHead ReadCountHead(const TextFileFormat& format, const QString& header,
     return head;
 }
 
-void ShowOtherHead(const FileHead& head) {
+void ShowOtherHead(const FileHead& head, OtherHeadRecords records) {
     const QString& fileName = head.format.fileName;
-    const QString listed = head.format.kinds +
-                           QStringLiteral(" are listed only as far as they read, and the ") +
-                           head.format.editor + QStringLiteral(" will not save this file");
+    const QString listed =
+        head.format.kinds +
+        (records == OtherHeadRecords::Listed
+             ? QStringLiteral(" are listed by the ids the editor finds, but none is shown or "
+                              "updated, and the ")
+             : QStringLiteral(" are listed and shown only as far as the editor reads them, and "
+                              "the ")) +
+        head.format.editor + QStringLiteral(" will not save this file");
     if (head.read == FileHead::Read::OtherVersion) {
         MsgBox(QStringLiteral("Your ") + fileName +
                    QStringLiteral(" is a file of another version than the editor reads: its ") +

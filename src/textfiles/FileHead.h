@@ -50,11 +50,17 @@ FileHead ReadVersionHead(const TextFileFormat& format, const QString& header,
 FileHead ReadCountHead(const TextFileFormat& format, const QString& header,
                        const QString& countLine);
 
+// What the window of a file the editor does not read as its own does with
+// its records.
+enum class OtherHeadRecords {
+    Shown,  // listed and shown as far as they read (faction, party and template editors)
+    Listed, // listed by their ids, none shown or updated (troop and item editors)
+};
 // Tells the user, in one box, that the file of `head` is of another version,
 // or does not begin as the editor reads it: what lines 1 and 2 read and what
-// the editor expects there, and that its records are listed but not shown and
-// the file is not saved.
-void ShowOtherHead(const FileHead& head);
+// the editor expects there, what the window does with its `records`, and
+// that the file is not saved.
+void ShowOtherHead(const FileHead& head, OtherHeadRecords records = OtherHeadRecords::Shown);
 // Whether the file may be written as the load of `head` read it: not when the
 // editor does not read it as its own (told in a "Not saved..." box).
 bool MaySaveFileHead(const FileHead& head);

@@ -53,8 +53,18 @@ QString LoadNotes::lines(qsizetype first, qsizetype last) const {
 }
 
 QString LoadNotes::lineOr(qsizetype first, qsizetype second) const {
-    return QStringLiteral("Line ") + QString::number(first) + QStringLiteral(" or line ") +
-           QString::number(second) + QStringLiteral(" of your ") + m_fileName;
+    return lineOr(QList<qsizetype>{first, second});
+}
+
+QString LoadNotes::lineOr(const QList<qsizetype>& numbers) const {
+    QStringList told;
+    for (const qsizetype number : numbers) {
+        told.append((told.isEmpty() ? QStringLiteral("Line ") : QStringLiteral("line ")) +
+                    QString::number(number));
+    }
+    const QString last = told.takeLast();
+    return told.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last +
+           QStringLiteral(" of your ") + m_fileName;
 }
 
 namespace {
@@ -160,6 +170,27 @@ QString PutInLineNote(const LoadNotes& notes, const QStringList& lines, qsizetyp
                           "as a line of ") +
            id + QStringLiteral(", so that every later ") + kind +
            QStringLiteral(" keeps its number;");
+}
+
+QString PutInLinesNote(const LoadNotes& notes, const QStringList& lines, const QList<qsizetype>& at,
+                       const QString& id, const QString& kind) {
+    QList<qsizetype> numbers;
+    for (const qsizetype line : at) {
+        numbers.append(line + 1);
+    }
+    QString text = notes.lineOr(numbers) +
+                   QStringLiteral(" may have been put in among the lines of ") + id +
+                   QStringLiteral(": without any one of them, the lines of ") + id +
+                   QStringLiteral(" hold the rest of it, so the editor cannot tell which:");
+    for (const qsizetype line : at.mid(0, NotesTold)) {
+        text += QStringLiteral("\r\nLine ") + QString::number(line + 1) + QStringLiteral(": ") +
+                lines.at(line);
+    }
+    if (at.size() > NotesTold) {
+        text += QStringLiteral("\r\n...");
+    }
+    return text + QStringLiteral("\r\nThey stay where they stand and count as lines of ") + id +
+           QStringLiteral(", so that every later ") + kind + QStringLiteral(" keeps its number;");
 }
 
 QString UnreadableWordNote(const LoadNotes& notes, qsizetype number, const QString& place,

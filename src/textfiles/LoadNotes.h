@@ -34,6 +34,9 @@ public:
     // "Line 14 or line 15 of your troops.txt": one of two lines that their
     // shape cannot tell apart.
     QString lineOr(qsizetype first, qsizetype second) const;
+    // "Line 14, line 15 or line 16 of your troops.txt": one of these lines
+    // (two or more, counted from 1).
+    QString lineOr(const QList<qsizetype>& numbers) const;
     // Shows the box, if anything was noted or `stray` (a paragraph told
     // whole after the notes, StrayLines::told) is not empty.
     void show(const QString& stray = QString()) const;
@@ -92,6 +95,11 @@ QString HeldRecordNote(const LoadNotes& notes, const QStringList& lines, qsizety
 // record, which takes it. The caller adds what the editor does with it.
 QString PutInLineNote(const LoadNotes& notes, const QStringList& lines, qsizetype at,
                       const QString& place, const QString& id, const QString& kind);
+// The same for lines `at` (counted from 0, in line order, two or more) of
+// which one was put in: without any one of them the lines after the record's
+// first hold the rest of it, so no reading tells which.
+QString PutInLinesNote(const LoadNotes& notes, const QStringList& lines, const QList<qsizetype>& at,
+                       const QString& id, const QString& kind);
 // The note for `word` of line `number` (from 1), which holds `line`, read as a
 // number where it stands (`place`: "line 5 of trp_b (its skills)", `field`:
 // "a skill word"): a negative number, which no control shows, an empty word

@@ -154,8 +154,9 @@ void RecordWalk::keepFound() {
 void RecordWalk::tell(const FileHead& head, int found) {
     if (!head.readsAsOwn()) {
         // Its records are laid out otherwise, or stand elsewhere than read:
-        // told once, and nothing of them.
-        ShowOtherHead(head);
+        // told once, and nothing of them. The editor lists them, and shows
+        // none (TroopHasSoundShape, ItemHasSoundShape).
+        ShowOtherHead(head, OtherHeadRecords::Listed);
         return;
     }
     if (m_file.gameLimit > 0 && found > m_file.gameLimit) {

@@ -8,6 +8,7 @@
 #include "textfiles/modTextFiles.h"
 
 #include <algorithm>
+#include <climits>
 
 int ItemMax = -1;
 QStringList ItemLine;
@@ -53,36 +54,54 @@ bool StartsItem(const QString& line) {
 
 // Walks the lines of the file. The lines an item reads past blank lines, or
 // as many as a count announces, end at a line that begins an item: a count
-// may be damaged, a line naming an item starts one.
+// may be damaged, a line naming an item starts one. A line to skip is read
+// past as if it were not there: the item's lines without a line put in.
 class LineReader {
 public:
-    LineReader(const QStringList& lines, qsizetype start) : m_lines(lines), m_next(start) {}
+    LineReader(const QStringList& lines, qsizetype start, qsizetype skip = -1)
+        : m_lines(lines), m_skip(skip), m_next(past(start)), m_last(start - 1) {}
     bool atEnd() const { return m_next >= m_lines.size(); }
     // The line number (from 1) of the line the last next() returned, which
     // is also the index (from 0) of the line after it.
-    qsizetype lineNumber() const { return m_next; }
-    QString next() { return atEnd() ? QString() : m_lines.at(m_next++); }
+    qsizetype lineNumber() const { return m_last + 1; }
+    // The index (from 0) of the line next() would read.
+    qsizetype nextIndex() const { return m_next; }
+    QString next() {
+        if (atEnd()) {
+            return QString();
+        }
+        m_last = m_next;
+        m_next = past(m_next + 1);
+        return m_lines.at(m_last);
+    }
     // The next line, unless the file ends or an item begins first.
     std::optional<QString> nextInItem() {
-        if (atEnd() || StartsItem(m_lines.at(m_next))) {
+        if (!peekInItem()) {
             return std::nullopt;
         }
-        return m_lines.at(m_next++);
+        return next();
+    }
+    // The line nextInItem() would return, not read yet; null where it
+    // returns none.
+    const QString* peekInItem() const {
+        return atEnd() || StartsItem(m_lines.at(m_next)) ? nullptr : &m_lines.at(m_next);
     }
     // The next line that holds more than blanks, the blank lines before it
     // going to `skipped`; nothing, and the blank lines left unread, when the
     // file ends or an item begins first.
     std::optional<QString> nextNonBlank(QStringList& skipped) {
+        skipped.clear();
         qsizetype at = m_next;
         while (at < m_lines.size() && IsBlankLine(m_lines.at(at))) {
-            ++at;
+            skipped.append(m_lines.at(at));
+            at = past(at + 1);
         }
         if (at >= m_lines.size() || StartsItem(m_lines.at(at))) {
             skipped.clear();
             return std::nullopt;
         }
-        skipped = m_lines.mid(m_next, at - m_next);
-        m_next = at + 1;
+        m_last = at;
+        m_next = past(at + 1);
         return m_lines.at(at);
     }
     // The index (from 0) of what stands where a missing line of an item
@@ -91,14 +110,18 @@ public:
     qsizetype blocking() const {
         qsizetype at = m_next;
         while (at < m_lines.size() && IsBlankLine(m_lines.at(at))) {
-            ++at;
+            at = past(at + 1);
         }
         return at;
     }
 
 private:
+    qsizetype past(qsizetype at) const { return at == m_skip ? at + 1 : at; }
+
     const QStringList& m_lines;
+    qsizetype m_skip;
     qsizetype m_next;
+    qsizetype m_last; // the line the last next() returned
 };
 
 // The game writes every item line as a blank and the item's id.
@@ -132,6 +155,30 @@ QString NoNumberNote(const LoadNotes& notes, qsizetype number, const QString& wh
            ItemID.last() + QStringLiteral(", holds no number:\r\n") + text +
            QStringLiteral("\r\nA line of the item may have been lost, emptied or put in, so its "
                           "lines were read shifted;");
+}
+
+// a faction or trigger count (on line `number`) below 0, which counts no
+// line, the `taken` lines after a trigger count that begin as trigger lines
+// counted as the item's own,
+QString NegativeCountNote(const LoadNotes& notes, qsizetype number, bool triggers,
+                          const QString& text, qsizetype taken) {
+    const QString& id = ItemID.last();
+    return notes.line(number) +
+           (triggers ? QStringLiteral(", the trigger count of ")
+                     : QStringLiteral(", the faction count of ")) +
+           id + QStringLiteral(", holds the negative number ") + RemoveSpaces(text) +
+           (triggers ? QStringLiteral(", which counts no trigger line:\r\n")
+                     : QStringLiteral(", which counts no faction:\r\n")) +
+           text + QStringLiteral("\r\nThe line may have been damaged") +
+           (taken == 0   ? QString()
+            : taken == 1 ? QStringLiteral("; the line after it, which begins as a trigger line, "
+                                          "counts as a line of ") +
+                               id
+                         : QStringLiteral("; the ") + QString::number(taken) +
+                               QStringLiteral(" lines after it, which begin as trigger lines, "
+                                              "count as lines of ") +
+                               id) +
+           QLatin1Char(';');
 }
 
 // a line of it that the next item (on line `there`, counted from 0) or the
@@ -236,6 +283,37 @@ QString UnreadableNote(const LoadNotes& notes, qsizetype first, const ItemLineSh
                               fault.word, fault.field, ItemLine.last());
 }
 
+// How a trigger line begins: with its interval, a number, or not; the game
+// writes it with a point and no blank before it. The words after it are the
+// trigger's own: a word of them that is no number keeps none of the item's
+// lines from standing where they do.
+enum class TriggerStart { None, Interval, AsWritten };
+TriggerStart TriggerLineStart(QStringView line) {
+    const bool lead = line.startsWith(u' ');
+    while (line.startsWith(u' ')) {
+        line = line.sliced(1);
+    }
+    const qsizetype blank = line.indexOf(u' ');
+    QStringView interval = blank < 0 ? line : line.left(blank);
+    if (interval.startsWith(u'-')) {
+        interval = interval.sliced(1);
+    }
+    bool digit = false;
+    bool point = false;
+    for (const QChar c : interval) {
+        if (c >= u'0' && c <= u'9') {
+            digit = true;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            return TriggerStart::None;
+        }
+    }
+    return !digit           ? TriggerStart::None
+           : point && !lead ? TriggerStart::AsWritten
+                            : TriggerStart::Interval;
+}
+
 // Reads the lines of the item just begun on line `first` (from 0) after its
 // first line, from where `in` stands, into the tables. Returns what is out of
 // shape in them, told for the item; empty when nothing is.
@@ -266,6 +344,9 @@ QString ReadItemLines(LineReader& in, const QStringList& lines, qsizetype first,
     } else {
         factionCount = in.next();
         noNumber(QStringLiteral("faction count"), factionCount);
+        if (ItemCountValue(factionCount).value_or(0) < 0) {
+            damaged(NegativeCountNote(notes, in.lineNumber(), false, factionCount, 0));
+        }
     }
     ItemFactionCountLine.append(factionCount);
     // The game writes an empty line after some faction counts; it is kept
@@ -285,16 +366,28 @@ QString ReadItemLines(LineReader& in, const QStringList& lines, qsizetype first,
         triggerCount = in.nextNonBlank(gap);
     }
     ItemGapLines.append(gap);
-    if (triggerCount) {
-        noNumber(QStringLiteral("trigger count"), *triggerCount);
-    } else {
+    const qsizetype countNumber = in.lineNumber();
+    // A count below 0 announces no line; the lines after it that begin as
+    // trigger lines are the item's all the same. (A count beyond what the
+    // editor reads is a number the build may write, kept as read.)
+    QStringList triggers;
+    if (!triggerCount) {
         missing(QStringLiteral("trigger count"));
+    } else if (ItemCountValue(*triggerCount).value_or(0) < 0) {
+        while (const QString* trigger = in.peekInItem()) {
+            if (TriggerLineStart(*trigger) == TriggerStart::None) {
+                break;
+            }
+            triggers.append(in.next());
+        }
+        damaged(NegativeCountNote(notes, countNumber, true, *triggerCount, triggers.size()));
+    } else {
+        noNumber(QStringLiteral("trigger count"), *triggerCount);
     }
     ItemTriggerCountLine.append(triggerCount.value_or(QString()));
     // Every trigger line the count announces stays with the item, so the
     // count line written back always agrees with the lines after it; those
     // the file lacks are held as empty lines.
-    QStringList triggers;
     const int announced = ItemTriggerLinesAnnounced(ItemTriggerCountLine.last());
     for (int k = 1; k <= announced; ++k) {
         const std::optional<QString> trigger = in.nextInItem();
@@ -320,42 +413,71 @@ std::optional<int> LoneCount(const std::optional<QString>& line) {
     return count && *count >= 0 ? count : std::nullopt;
 }
 
-// Whether a trigger line begins as the game writes it: with its interval, a
-// number with a point, and no blank before it.
-bool TriggerLineAsWritten(const QString& line) {
-    const qsizetype blank = line.indexOf(u' ');
-    const QStringView interval = blank < 0 ? QStringView(line) : QStringView(line).left(blank);
-    return interval.contains(u'.') && NumberWords(interval, true) == 1;
+// Whether `words` are whole numbers of 0 or more, `count` of them, one blank
+// before each, as the game writes a count (" %d") and the faction line; with
+// no blank before the first (`lead` false) as it writes the trigger count
+// ("%d"). Blanks may end the line. Every item of every load is read so: no
+// word is cut out.
+bool WrittenAsCounts(QStringView words, bool lead, qsizetype count = 1) {
+    while (words.endsWith(u' ')) {
+        words.chop(1);
+    }
+    qsizetype k = 0;
+    if (lead && (words.isEmpty() || words.at(k++) != u' ')) {
+        return false;
+    }
+    for (qsizetype read = 1;; ++read) {
+        const qsizetype start = k;
+        while (k < words.size() && words.at(k) >= u'0' && words.at(k) <= u'9') {
+            ++k;
+        }
+        if (k == start) {
+            return false;
+        }
+        if (k == words.size()) {
+            return read == count;
+        }
+        if (words.at(k++) != u' ') {
+            return false;
+        }
+    }
 }
 
-// The lines of an item after its first, walked as the game writes them (as
-// ReadItemLines reads them): a faction count, as many factions on the faction
-// line, a trigger count and as many trigger lines of numbers; with `asWritten`
-// each trigger line begins with its interval, a number with a point, as the
-// game writes it.
+// The lines of an item after its first, walked as ReadItemLines reads them:
+// a faction count, as many factions on the faction line, a trigger count and
+// as many trigger lines, each beginning with its interval.
 struct ItemLinesWalked {
     bool fits = false;
     // The line after them when they fit, else the first one that cannot be
     // the line expected there (or what stands in the place of a line missing).
     qsizetype at = 0;
+    // How many of the lines read are not written as the game writes them
+    // (WrittenAsCounts, TriggerLineStart): a file edited by hand may write
+    // every count so, a line put in is one more.
+    int unlike = 0;
     // The line expected ("faction count") where the walk read its first line
-    // from `watch` on.
+    // after `skip`; empty when it read none.
     QString watched;
 };
-ItemLinesWalked WalkItemLines(const QStringList& lines, qsizetype at, bool asWritten,
-                              qsizetype watch = -1) {
-    LineReader in(lines, at);
+// The walk from line `at` (counted from 0), past line `skip`.
+ItemLinesWalked WalkItemLines(const QStringList& lines, qsizetype at, qsizetype skip = -1) {
+    LineReader in(lines, at, skip);
     ItemLinesWalked walked;
-    // The expected line is named only where the walk watches (trigger line
+    // The expected line is named only where a line is skipped (trigger line
     // k for k above 0): every item of every load is walked.
     const auto read = [&](const char* slot, std::optional<QString> line, int k = 0) {
         walked.at = line ? in.lineNumber() - 1 : in.blocking();
-        if (line && walked.watched.isEmpty() && watch >= 0 && walked.at >= watch) {
+        if (line && walked.watched.isEmpty() && skip >= 0 && walked.at > skip) {
             walked.watched = QLatin1String(slot) + (k > 0 ? u' ' + QString::number(k) : QString());
         }
         return line;
     };
-    const std::optional<int> factions = LoneCount(read("faction count", in.nextInItem()));
+    const auto count = [&](const std::optional<QString>& line, bool lead) {
+        const std::optional<int> read = LoneCount(line);
+        walked.unlike += read && !WrittenAsCounts(*line, lead) ? 1 : 0;
+        return read;
+    };
+    const std::optional<int> factions = count(read("faction count", in.nextInItem()), true);
     if (!factions) {
         return walked;
     }
@@ -366,24 +488,32 @@ ItemLinesWalked WalkItemLines(const QStringList& lines, qsizetype at, bool asWri
         if (!factionLine || NumberWords(*factionLine) != *factions) {
             return walked;
         }
+        walked.unlike += WrittenAsCounts(*factionLine, true, *factions) ? 0 : 1;
         triggerCount = read("trigger count", in.nextInItem());
     } else {
         triggerCount = read("trigger count", in.nextNonBlank(gap));
     }
-    if (!LoneCount(triggerCount)) {
+    if (!count(triggerCount, false)) {
         return walked;
     }
     const int triggers = ItemTriggerLinesAnnounced(*triggerCount);
     for (int k = 1; k <= triggers; ++k) {
         const std::optional<QString> trigger = read("trigger line", in.nextInItem(), k);
-        if (!trigger || NumberWords(*trigger, true) < 1 ||
-            (asWritten && !TriggerLineAsWritten(*trigger))) {
+        const TriggerStart start = trigger ? TriggerLineStart(*trigger) : TriggerStart::None;
+        if (start == TriggerStart::None) {
             return walked;
         }
+        walked.unlike += start == TriggerStart::AsWritten ? 0 : 1;
     }
     walked.fits = true;
-    walked.at = in.lineNumber();
+    walked.at = in.nextIndex();
     return walked;
+}
+
+// Whether line `at` (counted from 0) may follow the last line of an item: the
+// empty line the game writes there, the next item or the end of the file.
+bool EndsItemAt(const QStringList& lines, qsizetype at) {
+    return at >= lines.size() || IsBlankLine(lines.at(at)) || StartsItem(lines.at(at));
 }
 
 // The line after the lines of an item after its first line, when those from
@@ -395,45 +525,93 @@ std::optional<qsizetype> ItemTailEnd(const QStringList& lines, qsizetype at, qsi
     if (!ItemsHead.readsAsOwn()) {
         return std::nullopt;
     }
-    const ItemLinesWalked walked = WalkItemLines(lines, at, false);
+    const ItemLinesWalked walked = WalkItemLines(lines, at);
     return walked.fits ? std::optional(walked.at) : std::nullopt;
 }
 
-// A line put in among the lines of an item after its first: where it stands,
-// the line of the item expected there, and the item's lines up to the next
-// item or the end of the file without it.
+// A line put in among the lines of an item after its first: the line, or the
+// lines one of which it is where they cannot be told apart (in line order);
+// the one the item is read without, and the line of the item expected where
+// it stands.
 struct ItemPutIn {
-    qsizetype at;
+    QList<qsizetype> lines;
+    qsizetype skip = -1;
     QString slot;
-    QStringList without;
 };
+// Adds to `found` (lines of the item whose first line is line `first`, before
+// line `next`, without any one of which it reads whole) the lines that read
+// as one of them, next to it: without either the same lines are left, so no
+// reading can tell which of them was put in.
+void AddLinesAlike(const QStringList& lines, qsizetype first, qsizetype next,
+                   QList<qsizetype>& found) {
+    const QList<qsizetype> read = found;
+    for (const qsizetype at : read) {
+        for (qsizetype k = at - 1; k > first && lines.at(k) == lines.at(at); --k) {
+            found.append(k);
+        }
+        for (qsizetype k = at + 1; k < next && lines.at(k) == lines.at(at); ++k) {
+            found.append(k);
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+}
 // The line put in among the lines of the item whose first line is line
-// `first` (counted from 0): the first line that the game does not write where
-// it stands, when the lines without it hold the rest of the item (as the
-// loader reads them, an empty line, the next item or the end of the file
-// after them); or else the nearest line before it that leaves them so (a
-// count put in announces other lines). Nothing when no line does.
+// `first` (counted from 0): of the lines up to the first that cannot stand
+// where it does (or the line after them, where no empty line, item or end of
+// the file follows them), the one without which they read whole, followed by
+// those, and nearest to the way the game writes them (ItemLinesWalked::unlike):
+// a file edited by hand writes every item so, but a line put in stands
+// otherwise than the line whose place it takes. Where several are as near,
+// each of them. Nothing when the lines read whole as they stand, as near to
+// the game's way as without any line, or when only the line after them
+// (what follows the item) may go.
 std::optional<ItemPutIn> ItemLinePutIn(const QStringList& lines, qsizetype first) {
-    const ItemLinesWalked asRead = WalkItemLines(lines, first + 1, true);
-    if (asRead.fits) {
+    const ItemLinesWalked asRead = WalkItemLines(lines, first + 1);
+    bool whole = asRead.fits && EndsItemAt(lines, asRead.at);
+    if (whole && asRead.unlike == 0) {
         return std::nullopt;
     }
+    // The next item, or the end of the file. A copy of the first line right
+    // after it begins no item: it may be put in too.
     qsizetype next = first + 1;
+    if (next < lines.size() && lines.at(next) == lines.at(first)) {
+        ++next;
+    }
     while (next < lines.size() && !StartsItem(lines.at(next))) {
         ++next;
     }
-    const QStringList after = lines.mid(first + 1, next - first - 1);
-    for (qsizetype at = std::min(asRead.at, next - 1); at > first; --at) {
-        QStringList without = after;
-        without.removeAt(at - first - 1);
-        const ItemLinesWalked walked = WalkItemLines(without, 0, false, at - first - 1);
-        // It must stand among the lines the item reads.
-        if (walked.fits && !walked.watched.isEmpty() &&
-            (walked.at >= without.size() || IsBlankLine(without.at(walked.at)))) {
-            return ItemPutIn{at, walked.watched, without};
+    int nearest = whole ? asRead.unlike : INT_MAX;
+    ItemPutIn found;
+    qsizetype end = 0; // the line after the item read without found.skip
+    for (qsizetype at = first + 1; at <= std::min(asRead.at, next - 1); ++at) {
+        const ItemLinesWalked walked = WalkItemLines(lines, first + 1, at);
+        // The lines as they stand win a tie.
+        if (!walked.fits || !EndsItemAt(lines, walked.at) || walked.unlike > nearest ||
+            (walked.unlike == nearest && whole)) {
+            continue;
+        }
+        if (walked.unlike < nearest) {
+            nearest = walked.unlike;
+            whole = false;
+            found = ItemPutIn();
+        }
+        found.lines.append(at);
+        if (found.slot.isEmpty()) {
+            found.skip = at;
+            found.slot = walked.watched;
+            end = walked.at;
         }
     }
-    return std::nullopt;
+    if (found.slot.isEmpty()) {
+        return std::nullopt;
+    }
+    AddLinesAlike(lines, first, next, found.lines);
+    // Every line named is one the item takes, read without the one it skips.
+    found.lines.erase(std::remove_if(found.lines.begin(), found.lines.end(),
+                                     [end](qsizetype at) { return at >= end; }),
+                      found.lines.end());
+    return found;
 }
 
 // An item begins at any line naming an item id.
@@ -451,13 +629,16 @@ RecordRead ReadItem(const QStringList& lines, qsizetype first, const LoadNotes& 
     if (const std::optional<ItemPutIn> putIn =
             headSound ? ItemLinePutIn(lines, first) : std::nullopt) {
         // Read without it, so that the tables hold the item's own lines.
-        LineReader in(putIn->without, 0);
-        ReadItemLines(in, putIn->without, first, notes);
-        return {first + 2 + in.lineNumber(),
-                PutInLineNote(notes, lines, putIn->at,
-                              QStringLiteral("the ") + putIn->slot + QStringLiteral(" of ") +
-                                  ItemID.last(),
-                              ItemID.last(), QStringLiteral("item"))};
+        LineReader in(lines, first + 1, putIn->skip);
+        ReadItemLines(in, lines, first, notes);
+        const QString& id = ItemID.last();
+        return {
+            in.lineNumber(),
+            putIn->lines.size() == 1
+                ? PutInLineNote(notes, lines, putIn->skip,
+                                QStringLiteral("the ") + putIn->slot + QStringLiteral(" of ") + id,
+                                id, QStringLiteral("item"))
+                : PutInLinesNote(notes, lines, putIn->lines, id, QStringLiteral("item"))};
     }
     LineReader in(lines, first + 1);
     const QString later = ReadItemLines(in, lines, first, notes);

@@ -40,15 +40,17 @@ TextCoding ItemsCoding();
 // disagrees with the items found, the items whose lines are out of shape (by
 // line number and item; a first line split in two or short of a word among
 // them, ShapeOfItemLine; a line put in among an item's lines, which the item
-// takes; a word the item editor cannot read, DecodeItem, or a mesh count
-// below 1), and the lines that belong to no item (the first five by line
-// number and text, and how many). The lines an item reads past blank lines,
-// or as many as a count announces, end at a line that begins an item. The
-// faction and trigger lines of an item, standing where an item begins without
-// a first line naming it (the first line emptied or lost), are held as an
-// item out of shape in its place. A file of another version (line 1), or
-// whose line 2 holds no number (ReadCountHead), is told so in one box, and
-// nothing else of it. Returns whether the file could be read.
+// takes, named by its line, or with the lines it cannot be told from; a
+// faction or trigger count below 0; a word the item editor cannot read,
+// DecodeItem, or a mesh count below 1), and the lines that belong to no item
+// (the first five by line number and text, and how many). The lines an item
+// reads past blank lines, or as many as a count announces, end at a line that
+// begins an item. The faction and trigger lines of an item, standing where an
+// item begins without a first line naming it (the first line emptied or
+// lost), are held as an item out of shape in its place. A file of another
+// version (line 1), or whose line 2 holds no number (ReadCountHead), is told
+// so in one box, and nothing else of it. Returns whether the file could be
+// read.
 bool LoadTextItems();
 // Offers the backup, writes item_kinds1.txt and reports; returns whether the
 // file now holds the tables (the editor keeps its unsaved mark otherwise).
@@ -66,13 +68,13 @@ void KeepItemRemoved(int at);
 
 // Whether item i was read in the shape the game writes: its first line a
 // blank, its id and every word its meshes need, one mesh at least, its counts
-// numbers (of any length), every line they announce there before the next
-// item and the end of the file, no trigger line empty, no line put in among
-// them, every word the item editor reads as a number one it can read, and no
-// line of no item right after it (a count announcing fewer lines than it
-// has). An item of another shape was read from a damaged file, so its fields
-// are not the item's and must not be written back. No item of a file the
-// editor does not read as its own (ItemsHead) has.
+// numbers of 0 or more (of any length), every line they announce there before
+// the next item and the end of the file, no trigger line empty, no line put
+// in among them, every word the item editor reads as a number one it can
+// read, and no line of no item right after it (a count announcing fewer lines
+// than it has). An item of another shape was read from a damaged file, so
+// its fields are not the item's and must not be written back. No item of a
+// file the editor does not read as its own (ItemsHead) has.
 bool ItemHasSoundShape(int i);
 
 // The meshes of the item shown in the item editor, which fills them from the

@@ -79,14 +79,15 @@ QString Words(qsizetype count) {
            (count == 1 ? QStringLiteral(" word") : QStringLiteral(" words"));
 }
 
-// Whether `line` is a later line of a troop as the game writes it there.
+// Whether `line` is a later line of a troop as the game writes it there: its
+// leading blanks and as many words. A word of it that is no number is damage
+// of the line itself (TroopLineFault), not of the place it stands in.
 bool WrittenAsTheGameWrites(const TroopLineShape& shape, const QString& line) {
-    const qsizetype numbers = NumberWords(line);
+    const qsizetype words = QStringView(line).split(u' ', Qt::SkipEmptyParts).size();
     const bool lead =
         line.size() > shape.lead && line.at(shape.lead) != u' ' &&
         std::all_of(line.begin(), line.begin() + shape.lead, [](QChar c) { return c == u' '; });
-    return lead &&
-           (shape.written > 0 ? numbers == shape.written : numbers >= 2 && numbers % 2 == 0);
+    return lead && (shape.written > 0 ? words == shape.written : words >= 2 && words % 2 == 0);
 }
 
 // The first line of `lines` (the six of a troop, its first line as line 0)

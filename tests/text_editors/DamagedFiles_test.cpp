@@ -89,6 +89,9 @@ TEST_F(DamagedFiles, GoBackAsReadAfterEveryRecordIsShownAndUpdated) {
          -1},
         {&Troops, "a file cut short", troops(b).chopped(c[4].size() + c[5].size() + 6),
          "Your troops.txt ends on line 20, inside trp_c, whose six lines begin on line 17.", 2},
+        {&Troops, "a line put in after an inventory holding a word of no number",
+         troops(with(2, "0").replaceInStrings("  -1 0 ", "  -1 x ")),
+         "Line 12" + ofTroops + " stands where line 3 of trp_b (its attributes) belongs", 1},
         {&Troops, "a first line split in two",
          troops(with(1, "0 0 0 0 0").replaceInStrings(b[0], "trp_b B Bs 0 0")),
          "Line 10" + ofTroops + " begins the troop after trp_a, but holds 5 words where", 1},
@@ -114,12 +117,30 @@ TEST_F(DamagedFiles, GoBackAsReadAfterEveryRecordIsShownAndUpdated) {
         {&Items, "a line put in after an item line", items({Sword, "junk 1 2", " 0", "0"}, bow),
          "Line 4" + ofItems + " stands where the faction count of itm_sword belongs, but", 0},
         {&Items, "a trigger count doubled", items(sword + QStringList{"0"}, bow),
-         "Line 6" + ofItems + " stands where the item after itm_sword should begin:", 0},
+         "Line 5 or line 6" + ofItems + " may have been put in among the lines of itm_sword", 0},
         {&Items, "a trigger count emptied", items({Sword, " 0", ""}, bow),
          "Line 7" + ofItems + " begins an item where the trigger count of itm_sword should stand:",
          0},
         {&Items, "a trigger line removed", items(sword, bow.mid(0, 4)),
          "Line 11" + ofItems + ", trigger line 1 of the 1 that the trigger count of itm_bow", 1},
+        {&Items, "a faction line put in, the item read as well without the one after it",
+         items(sword, {Bow, " 1", " 2", " 3", "1", bow[4]}),
+         "Line 9 or line 10" + ofItems + " may have been put in among the lines of itm_bow", 1},
+        {&Items, "a line put in before a trigger line holding a word of no number",
+         items(sword, {Bow, " 1", "junk", " 2", "1", "-50.000000  3 x"}),
+         "Line 9" + ofItems + " stands where the faction line of itm_bow belongs", 1},
+        {&Items, "an item line doubled, the copy put in", items(sword, QStringList{Bow} + bow),
+         "Line 8" + ofItems + " stands where the faction count of itm_bow belongs", 1},
+        {&Items, "a negative trigger count, the trigger line after it not put in",
+         items(sword, {Bow, " 1", " 2", "-1", bow[4]}),
+         "Line 10" + ofItems +
+             ", the trigger count of itm_bow, holds the negative number -1, "
+             "which counts no trigger line:\r\n-1\r\nThe line may have been "
+             "damaged; the line after it, which begins as a trigger line, counts "
+             "as a line of itm_bow;",
+         1},
+        {&Items, "a negative faction count", items(sword, {Bow, " -1", "0"}),
+         "Line 8" + ofItems + ", the faction count of itm_bow, holds the negative number -1", 1},
         {&Items, "a trigger count that is no number", items(sword, {Bow, " 1", " 2", "1x", "-5 1"}),
          "Line 10" + ofItems + ", the trigger count of itm_bow, holds no number:", 1},
         {&Items, "an item line without its leading blank", items({Sword.mid(1), " 0", "0"}, bow),
@@ -169,7 +190,7 @@ TEST_F(DamagedFiles, GoBackAsReadAfterEveryRecordIsShownAndUpdated) {
     const QString troopLines[] = {"inventory", "attributes", "proficiencies", "skills", "faces"};
     const QString itemLines[] = {"faction count", "faction line", "trigger count", "trigger line 1",
                                  "trigger line 2"};
-    for (const QString junk : {"junk", "", "1 2 3", "   7 7"}) {
+    for (const QString junk : {"junk", "", "1 2 3", "   7 7", "0", "1"}) {
         for (int at = 1; at <= 5; ++at) {
             const std::string name =
                 "'" + junk.toStdString() + "' put in after line " + n(at).toStdString();

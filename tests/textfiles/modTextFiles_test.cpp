@@ -277,6 +277,8 @@ TEST_F(TextFileLineEnds, AFileOfAnotherVersionOrWithoutItsCountIsToldOnceAndNotS
         const QList<QByteArray> line = sample.split('\n');
         const QByteArray body = sample.mid(line[0].size() - 1);
         const QString file = f.file;
+        // The troop and item editors list their records, and show none of them.
+        const QString listedOnly = " are listed by the ids the editor finds, but none is shown";
         // The troop and item editors name lines 1 and 2 and what they expect there.
         const QString lost = !f.shows ? QString()
                                       : "Your " + file +
@@ -294,7 +296,9 @@ TEST_F(TextFileLineEnds, AFileOfAnotherVersionOrWithoutItsCountIsToldOnceAndNotS
             {"another version", f.other + body,
              "Your " + file +
                  " is a file of another version than the editor reads: its line 1 reads '" +
-                 f.other + "', and the editor reads '" + f.read + "' only."},
+                 f.other + "', and the editor reads '" + f.read +
+                 "' only. Files of another version lay their records out otherwise, so the " +
+                 f.kinds + (f.shows ? listedOnly : " are listed and shown only as far as the")},
             {"the version read", f.read + body, {}},
             {"a line 1 of any text", "any text" + body, {}},
             {"line 1 lost", sample.mid(line[0].size() + 1), lost},
@@ -304,7 +308,7 @@ TEST_F(TextFileLineEnds, AFileOfAnotherVersionOrWithoutItsCountIsToldOnceAndNotS
                  ? "Your " + file + " does not begin as the editor reads it: its line 1 reads '" +
                        f.read + "', as the editor expects, and line 2 reads 'about 900 " + f.kinds +
                        "', where it expects the number of " + f.kinds + ". The " + f.kinds +
-                       " are listed"
+                       listedOnly
                  : QString()},
         };
         for (const auto& shape : shapes) {
