@@ -54,6 +54,48 @@ FileHead ReadCountHead(const TextFileFormat& format, const QString& header,
     return head;
 }
 
+namespace {
+// A count line as the game writes one: whole numbers only (a bearing, 0.000000,
+// is none).
+bool HoldsCount(const QString& line) {
+    return NumberWords(line) > 0;
+}
+} // namespace
+
+QString HeadOffByOneSentence(const FileHead& head, const QString& lineThree) {
+    const QString& version = head.format.versionLine;
+    const bool oneIsVersion = head.header.simplified() == version;
+    const bool threeCounts = HoldsCount(lineThree);
+    if (head.countLine.simplified() == version && threeCounts) {
+        const QString one = oneIsVersion ? QString()
+                            : head.header.isEmpty()
+                                ? QStringLiteral(", an empty line,")
+                                : QStringLiteral(", ") + Quoted(head.header) + QLatin1Char(',');
+        return (oneIsVersion ? QStringLiteral(" Line 1 reads the same, and line 3 reads ")
+                             : QStringLiteral(" That is the version line the game writes as "
+                                              "line 1, and line 3 reads ")) +
+               Quoted(lineThree) + QStringLiteral(", where the count belongs: ") +
+               (oneIsVersion
+                    ? QStringLiteral("the version line may have been put in twice")
+                    : QStringLiteral("line 1") + one + QStringLiteral(" may have been put in")) +
+               QStringLiteral(", so that every line stands one line lower.");
+    }
+    if (HoldsCount(head.countLine))
+        return QString();
+    if (oneIsVersion && threeCounts) {
+        return QStringLiteral(" Line 3 reads ") + Quoted(lineThree) +
+               QStringLiteral(", where the count belongs: line 2 may have been put in, so that "
+                              "every line after line 1 stands one line lower.");
+    }
+    if (HoldsCount(head.header)) {
+        return QStringLiteral(" Line 1 reads ") + Quoted(head.header) +
+               QStringLiteral(", a count where the version line belongs: the version line may "
+                              "have been lost in an edit, so that every line stands one line "
+                              "higher.");
+    }
+    return QString();
+}
+
 void ShowOtherHead(const FileHead& head, OtherHeadRecords records) {
     const QString& fileName = head.format.fileName;
     const QString listed =

@@ -50,6 +50,14 @@ FileHead ReadVersionHead(const TextFileFormat& format, const QString& header,
 FileHead ReadCountHead(const TextFileFormat& format, const QString& header,
                        const QString& countLine);
 
+// A sentence for the box of a file whose first lines stand one line off
+// where the game writes them, its line 3 reading `lineThree`: line 2 is the
+// version line and line 3 a count (line 1 may have been put in), line 1 is
+// the version line and line 2 no count where line 3 is one (line 2 may have
+// been put in), or line 1 is a count and line 2 none (the version line may have
+// been lost). Empty when none of them is.
+QString HeadOffByOneSentence(const FileHead& head, const QString& lineThree);
+
 // What the window of a file the editor does not read as its own does with
 // its records.
 enum class OtherHeadRecords {

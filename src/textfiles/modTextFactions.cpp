@@ -55,6 +55,16 @@ bool BeginsFaction(const QString& line) {
            LineWord(line, 1).value_or(QString()).startsWith(FactionIdPrefix);
 }
 
+// The id a faction's first line names, for lines that begin a faction.
+QString FactionId(const QString& line) {
+    if (!BeginsFaction(line))
+        return QString();
+    QString id;
+    QString name;
+    SplitFactionLine(line, id, name);
+    return id;
+}
+
 // A rank word on a line of its own: a count, and maybe the blank after it.
 bool IsLoneRankLine(const QString& line) {
     qsizetype end = line.size();
@@ -167,6 +177,54 @@ QString StrayFactionLines(CountedFile& file) {
                            FactionID);
 }
 
+// Two faction lines stand where faction i (its first line being line `first`)
+// has one: one of them was put in, or the first is faction i and its relation
+// line was lost. The game writes the first faction's line with the id first,
+// and every later one after the rank word of the faction before it (its
+// `lead`), unless that word stands on a line of its own; where the relation
+// line follows, a line not so written is the one told.
+void NoteTwoFactionLines(CountedFile& file, int i, qsizetype first, bool last) {
+    const bool lead = i > 0 && FactionRankLine.at(i - 1).isEmpty();
+    const bool firstGames = FactionLineHasLeadWord(FactionLine.last()) == lead;
+    const bool secondGames = FactionLineHasLeadWord(FactionRelLine.last()) == lead;
+    const QString faction = QStringLiteral("faction ") + QString::number(i);
+    // After the first faction's line, one written as the game writes a later
+    // faction's line may be faction 1's, the relation line between lost.
+    if (i == 0 && !last && firstGames && !secondGames) {
+        file.noteShifted(first + 1,
+                         QStringLiteral(", after the first line of faction 0, may have been put "
+                                        "in, or the relation line of faction 0 lost before it: "
+                                        "it is written as the game writes the first line of a "
+                                        "later faction (0 fac_...)"));
+        return;
+    }
+    if (firstGames != secondGames && IsRelationLine(file.peek())) {
+        const QString form =
+            lead ? QStringLiteral("after the rank word of the faction before it (0 fac_...)")
+                 : QStringLiteral("with its id first (fac_...)");
+        const QString place = firstGames
+                                  ? QStringLiteral(", between the first line of ") + faction +
+                                        QStringLiteral(" and its relation line on line ") +
+                                        QString::number(first + 2)
+                                  : QStringLiteral(", before the first line of ") + faction +
+                                        QStringLiteral(" on line ") + QString::number(first + 1);
+        file.noteShifted(firstGames ? first + 1 : first,
+                         place +
+                             QStringLiteral(", may have been put in: a faction has one "
+                                            "first line, and the game writes that of ") +
+                             faction + QLatin1Char(' ') + form);
+        return;
+    }
+    const QString lost = last ? QString()
+                              : QStringLiteral(", or the relation line of ") + faction +
+                                    QStringLiteral(" lost between them");
+    file.noteShifted(first,
+                     QStringLiteral(" may have been put in") + lost +
+                         QStringLiteral(": both are a faction's first line, and ") + faction +
+                         QStringLiteral(" has one"),
+                     first + 1);
+}
+
 // Notes the first line of faction i (its first line being line `first`) that
 // cannot be the line the faction has there: a line lost or put in shifts every
 // faction after it by one line, so relation lines stand where faction lines
@@ -180,6 +238,20 @@ void NoteFactionOutOfPlace(CountedFile& file, int i, qsizetype first, bool last)
         file.noteShifted(first, QStringLiteral(", the first line") + record +
                                     QStringLiteral(", holds no faction id (fac_...) as its first "
                                                    "or second word"));
+    } else if (BeginsFaction(relations) && relations != FactionLine.last()) {
+        NoteTwoFactionLines(file, i, first, last);
+    } else if (i > 0 && FactionRankLine.at(i - 1).isEmpty() && IsLoneRankLine(relations) &&
+               BeginsFaction(file.peek())) {
+        // A file that writes the rank words on lines of their own: the line
+        // before one stands where the rank word of faction i - 1 belongs.
+        file.noteShifted(first, QStringLiteral(", between the relation line of faction ") +
+                                    QString::number(i - 1) +
+                                    QStringLiteral(" and the rank word on line ") +
+                                    QString::number(first + 1) +
+                                    QStringLiteral(", which stands on a line of its own before a "
+                                                   "faction line, may have been put in: a "
+                                                   "faction's rank word follows its relation "
+                                                   "line"));
     } else if (!IsRelationLine(relations)) {
         file.noteShifted(first + 1, QStringLiteral(", the relation line") + record +
                                         QStringLiteral(", is no line of relation values"));
@@ -209,6 +281,31 @@ void NoteFactionOutOfPlace(CountedFile& file, int i, qsizetype first, bool last)
     }
 }
 
+// The rank word of faction i (not the last) when it stands on a line of its
+// own after the relation line; empty when it does not. The lone line is taken
+// unless the next line is a faction's line that begins with a rank word of its
+// own and its relation line follows (then the lone one is one too many; a
+// faction line after the lone one was put in). Of two lone ones in a row, one
+// was put in, which their shape cannot tell.
+QString ReadRankLine(CountedFile& file, int i) {
+    if (!IsLoneRankLine(file.peek()) ||
+        (BeginsFaction(file.peek(1)) && FactionLineHasLeadWord(file.peek(1)) &&
+         !BeginsFaction(file.peek(2))))
+        return QString();
+    const QString rank = file.next();
+    if (IsLoneRankLine(file.peek())) {
+        const qsizetype line = file.lineNumber();
+        const QString note = QStringLiteral(" may have been put in: both hold a rank word on a "
+                                            "line of its own, and faction ") +
+                             QString::number(i) + QStringLiteral(" has one");
+        if (file.peek() == rank)
+            file.noteShifted(line + 1, note); // told as a line put in twice
+        else
+            file.noteShifted(line, note, line + 1);
+    }
+    return rank;
+}
+
 } // namespace
 
 bool LoadTextFactions() {
@@ -228,14 +325,7 @@ bool LoadTextFactions() {
         if (file.complete())
             ++whole;
         NoteFactionOutOfPlace(file, i, firstLines.last(), i + 1 == count);
-        // A rank word on a line of its own belongs to this faction, unless the
-        // next line is a faction's line that begins with a rank word of its own
-        // (then the lone one is one too many); after the last faction it is
-        // the file's tail.
-        const bool rankLine =
-            i + 1 < count && IsLoneRankLine(file.peek()) &&
-            !(BeginsFaction(file.peek(1)) && FactionLineHasLeadWord(file.peek(1)));
-        FactionRankLine.append(rankLine ? file.next() : QString());
+        FactionRankLine.append(i + 1 < count ? ReadRankLine(file, i) : QString());
     }
     const int read = int(FactionLine.size());
     FactionsRead = whole;
@@ -260,7 +350,8 @@ bool LoadTextFactions() {
     FactionsShifted = file.shifted();
     FactionsLineEnds = file.lineEnds();
     file.tellDamage(BeginsFaction,
-                    FactionsComplete && !FactionsShifted ? StrayFactionLines(file) : QString());
+                    FactionsComplete && !FactionsShifted ? StrayFactionLines(file) : QString(),
+                    FactionId);
     FactionsTold = file.told();
     ReportPending(failure, QStringLiteral("LoadTextFactions"));
     return FactionsComplete && !FactionsShifted;

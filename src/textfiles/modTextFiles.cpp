@@ -210,15 +210,43 @@ CountedFile::CountedFile(const TextFileFormat& format, PendingFailure& failure)
         countLine = next();
     }
     m_head = ReadVersionHead(format, header, countLine);
+    // A line put in before the version line is no version of this file.
+    if (!m_head.readsAsOwn() && countLine.simplified() == format.versionLine &&
+        NumberWords(m_lines.value(2)) > 0)
+        m_head.read = FileHead::Read::Own;
 }
 
-int CountedFile::recordCount(const std::optional<QString>& text) {
+namespace {
+// What line 2 holding `words` numbers, where the game writes `countWords`, is
+// read as: the `count` of their digits joined, or (of two) the second word's.
+QString CountWordsNote(const TextFileFormat& format, qsizetype words, qsizetype countWords,
+                       int count) {
+    const QString held = QString::number(words) + QStringLiteral(" numbers where the game writes ");
+    const QString read =
+        countWords == 1
+            ? QStringLiteral(", holds ") + held + QStringLiteral("one; the ") + format.editor +
+                  QStringLiteral(" reads them as one number, ") + QString::number(count) +
+                  QStringLiteral(", the blanks between them removed")
+            : QStringLiteral(" twice, holds ") + held + QStringLiteral("two; the ") +
+                  format.editor + QStringLiteral(" lists the ") + QString::number(count) +
+                  QLatin1Char(' ') + format.kinds + QStringLiteral(" its second word announces");
+    return QStringLiteral(", which holds the number of ") + format.kinds + read;
+}
+} // namespace
+
+int CountedFile::recordCount(const std::optional<QString>& text, qsizetype countWords) {
     if (!m_readable) {
         return 0;
     }
-    const std::optional<int> count = text ? CountValue(*text) : std::nullopt;
+    m_headOff = HeadOffByOneSentence(m_head, m_lines.value(2));
+    const std::optional<int> count = text && m_headOff.isEmpty() ? CountValue(*text) : std::nullopt;
     m_countOk = count && *count >= 0;
     m_count = m_countOk ? *count : 0;
+    // The count is read with every blank removed: numbers parted by a blank
+    // are read as one, which the user is told.
+    const qsizetype words = NumberWords(m_head.countLine);
+    if (m_countOk && words > countWords)
+        noteRecord(2, CountWordsNote(m_head.format, words, countWords, m_count));
     return m_count;
 }
 
@@ -282,7 +310,7 @@ void CountedFile::noteShifted(qsizetype line, const QString& note, qsizetype orL
     // of the two was put in, their shape cannot tell.
     const QString& before = m_lines.value(line - 2);
     const bool repeats =
-        orLine == 0 && line > 3 && !IsBlankLine(before) && m_lines.value(line - 1) == before;
+        orLine == 0 && line > 2 && !IsBlankLine(before) && m_lines.value(line - 1) == before;
     m_shifted = true;
     m_told.m_shiftedFrom = repeats ? line - 1 : line;
     if (!m_head.readsAsOwn()) {
@@ -312,7 +340,42 @@ QString CountedFile::repeatedLine() const {
     return QString();
 }
 
-void CountedFile::tellDamage(bool (*beginsRecord)(const QString& line), const QString& stray) {
+QString CountedFile::copiedRecord(bool (*beginsRecord)(const QString& line),
+                                  QString (*recordId)(const QString& line)) const {
+    if (recordId == nullptr)
+        return QString();
+    // A record's first line pasted in makes one record more than line 2
+    // announces; no two records of the game's files name one id.
+    QList<qsizetype> firsts = m_told.m_firstLines;
+    for (qsizetype k = m_next; k < m_lines.size(); ++k) {
+        if (beginsRecord(m_lines.at(k)))
+            firsts.append(k + 1);
+    }
+    QHash<QString, qsizetype> named;
+    for (const qsizetype line : firsts) {
+        const QString id = recordId(m_lines.value(line - 1));
+        if (id.isEmpty())
+            continue;
+        const qsizetype earlier = named.value(id);
+        if (earlier == 0) {
+            named.insert(id, line);
+            continue;
+        }
+        const TextFileFormat& format = m_head.format;
+        if (line <= m_next) {
+            return m_notes.lineOr(earlier, line) +
+                   QStringLiteral(" may have been put in: both name ") + id + QLatin1Char('.');
+        }
+        return m_notes.line(line) + QStringLiteral(" names ") + id + QStringLiteral(", as line ") +
+               QString::number(earlier) + QStringLiteral(" does, and stands after the ") +
+               QString::number(m_count) + QLatin1Char(' ') + format.kinds +
+               QStringLiteral(" its line 2 announces: it may have been put in.");
+    }
+    return QString();
+}
+
+void CountedFile::tellDamage(bool (*beginsRecord)(const QString& line), const QString& stray,
+                             QString (*recordId)(const QString& line)) {
     m_told.m_lastLine = m_next;
     m_told.m_lastCut = m_recordCut;
     m_told.m_otherVersion = !m_head.readsAsOwn();
@@ -332,8 +395,14 @@ void CountedFile::tellDamage(bool (*beginsRecord)(const QString& line), const QS
             m_lines.size() < 2 ? QStringLiteral(" is missing")
                                : QStringLiteral(" reads '") + m_head.countLine + QLatin1Char('\'');
         m_notes.add(m_notes.line(2) + QStringLiteral(", which holds the number of ") +
-                    format.kinds + QLatin1Char(',') + said +
-                    QStringLiteral(". No record is listed, and the ") + format.editor + wontSave);
+                    format.kinds + QLatin1Char(',') + said + QLatin1Char('.') + m_headOff +
+                    (m_headOff.isEmpty() && m_head.header.simplified() == format.versionLine &&
+                             beginsRecord(m_head.countLine)
+                         ? QStringLiteral(" That is the first line of a record: the count line "
+                                          "may have been lost, so that every line after line 1 "
+                                          "stands one line higher.")
+                         : QString()) +
+                    QStringLiteral(" No record is listed, and the ") + format.editor + wontSave);
     } else if (m_pastEnd) {
         m_notes.add(QStringLiteral("Your ") + format.fileName + QStringLiteral(" ends after ") +
                     QString::number(m_started - (m_recordCut ? 1 : 0)) +
@@ -346,8 +415,10 @@ void CountedFile::tellDamage(bool (*beginsRecord)(const QString& line), const QS
         const QStringList left = rest();
         const qsizetype uncounted = std::count_if(left.begin(), left.end(), beginsRecord);
         if (uncounted > 0) {
+            const QString repeated = repeatedLine();
             ShowCountTooSmall(format.fileName, m_count, m_count + int(uncounted), format.kinds,
-                              format.editor, repeatedLine());
+                              format.editor,
+                              repeated.isEmpty() ? copiedRecord(beginsRecord, recordId) : repeated);
         } else {
             strayTold = stray;
         }

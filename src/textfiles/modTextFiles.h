@@ -116,9 +116,12 @@ public:
 
     // The number of records `text` announces: 0 when it announces none that
     // can be read (no number, one below zero, or no text at all: a missing
-    // word of the count line). That is no failure of the program: tellDamage
-    // tells the user what line 2 reads, and the file is not saved.
-    int recordCount(const std::optional<QString>& text);
+    // word of the count line), or when lines 1 to 3 stand one line off
+    // (HeadOffByOneSentence), a count then standing where no count belongs.
+    // That is no failure of the program: tellDamage tells the user what line 2
+    // reads, and the file is not saved. Line 2 holding more numbers than the
+    // `countWords` the game writes there is told, with the number read.
+    int recordCount(const std::optional<QString>& text, qsizetype countWords = 1);
     // Whether another record starts before the end of the file.
     bool startRecord();
     // The next line; the empty text at the end of the file.
@@ -159,15 +162,19 @@ public:
     void noteShifted(qsizetype line, const QString& note, qsizetype orLine = 0);
     // Whether the records were read shifted.
     bool shifted() const { return m_shifted; }
+    // Whether line 2 announced a number of records that was read (recordCount).
+    bool countRead() const { return m_countOk; }
     // What the load told of each record; complete once tellDamage ran.
     const RecordsTold& told() const { return m_told; }
     // Ends the load: tells the user of the records that follow those the count
     // line announces (lines of the rest for which `beginsRecord` holds, and a
-    // line among them that repeats the one before it), and
+    // line among them that repeats the one before it, or that names the id
+    // `recordId` finds in a record's first line as another does), and
     // in a box of its own of what was noted damaged, a file cut short or a
     // count that is no number included, and of the lines of no record after
     // the last (`stray`, StrayLines::told) unless records follow it.
-    void tellDamage(bool (*beginsRecord)(const QString& line), const QString& stray = QString());
+    void tellDamage(bool (*beginsRecord)(const QString& line), const QString& stray = QString(),
+                    QString (*recordId)(const QString& line) = nullptr);
 
 private:
     // "Line 4 of your parties.txt", or "Line 4 or line 5 of ..." with the
@@ -179,6 +186,11 @@ private:
     // The first line of the records that repeats the line before it, told
     // (repeated); empty when none does.
     QString repeatedLine() const;
+    // The first record's first line, among those read and the lines of the
+    // rest for which `beginsRecord` holds, that names the id (`recordId`)
+    // an earlier one names, told; empty when none does.
+    QString copiedRecord(bool (*beginsRecord)(const QString& line),
+                         QString (*recordId)(const QString& line)) const;
 
     QStringList m_lines;
     qsizetype m_next = 0;
@@ -189,6 +201,7 @@ private:
     bool m_pastEnd = false;
     bool m_recordCut = false; // the end of the file came inside a record
     bool m_shifted = false;
+    QString m_headOff; // lines 1 to 3 stand one line off, as this tells
     FileHead m_head;
     LineEnds m_ends;
     LoadNotes m_notes;

@@ -27,12 +27,18 @@ bool BeginsParty(const QString& line) {
     return LineWord(line, 4).value_or(QString()).startsWith(QLatin1String("p_"));
 }
 
+QString PartyId(const QString& line) {
+    return BeginsParty(line) ? *LineWord(line, 4) : QString();
+}
+
 // The game writes the number of parties twice on line 2; the party editor
-// reads the second. Two that disagree are told, and line 2 is kept as read.
+// reads the second. Two that disagree are told, and line 2 is kept as read;
+// a line 2 of more numbers is told as such (CountedFile::recordCount).
 void NoteCountsDisagreeing(CountedFile& file) {
     const std::optional<QString> first = LineWord(PartiesHead.countLine, 0);
     const std::optional<QString> second = LineWord(PartiesHead.countLine, 1);
-    if (!second || !CountValue(*second) || CountValue(*first) == CountValue(*second))
+    if (!second || !CountValue(*second) || CountValue(*first) == CountValue(*second) ||
+        NumberWords(PartiesHead.countLine) > 2 || !file.countRead())
         return;
     file.noteRecord(2, QStringLiteral(", which holds the number of parties twice, holds two that "
                                       "disagree; the party editor lists the ") +
@@ -105,6 +111,17 @@ bool NoteParty(CountedFile& file, int i, qsizetype first, bool fewWords, bool la
         file.noteShifted(first, QStringLiteral(", the first line") + record +
                                     QStringLiteral(", holds no party id (p_...) as its word 4 "
                                                    "(counting from 0)"));
+    } else if (BeginsParty(PartyLine2.last()) && PartyLine2.last() != PartyLine.last()) {
+        // Which of two first lines was put in, their shape cannot tell; or
+        // the first of them is party i, and its bearing was lost.
+        const QString lost = last ? QString()
+                                  : QStringLiteral(", or the bearing of party ") +
+                                        QString::number(i) + QStringLiteral(" lost between them");
+        file.noteShifted(first,
+                         QStringLiteral(" may have been put in") + lost +
+                             QStringLiteral(": both are a party's first line, and party ") +
+                             QString::number(i) + QStringLiteral(" has one"),
+                         first + 1);
     } else if (!IsBearingLine(PartyLine2.last())) {
         file.noteShifted(first + 1, QStringLiteral(", the second line") + record +
                                         QStringLiteral(", holds no bearing (one number, as the "
@@ -156,8 +173,11 @@ bool LoadTextParties() {
     PendingFailure failure;
     CountedFile file(PartiesFormat, failure);
     PartiesHead = file.head();
-    // Line 2 holds two numbers; the second is the number of parties.
-    const int count = file.recordCount(LineWord(PartiesHead.countLine, 1));
+    // Line 2 holds two numbers; the second is the number of parties. A
+    // party's first line there announces none (the count line was lost).
+    const QString& countLine = PartiesHead.countLine;
+    const int count =
+        file.recordCount(BeginsParty(countLine) ? std::nullopt : LineWord(countLine, 1), 2);
     NoteCountsDisagreeing(file);
     PartyLine.clear();
     PartyLine2.clear();
@@ -183,9 +203,10 @@ bool LoadTextParties() {
     PartiesComplete = file.complete();
     PartiesShifted = file.shifted();
     PartiesLineEnds = file.lineEnds();
-    file.tellDamage(BeginsParty, PartiesComplete && !PartiesShifted
-                                     ? StrayPartyLines(file, bearingAfterLastTold)
-                                     : QString());
+    file.tellDamage(BeginsParty,
+                    PartiesComplete && !PartiesShifted ? StrayPartyLines(file, bearingAfterLastTold)
+                                                       : QString(),
+                    PartyId);
     PartiesTold = file.told();
     ReportPending(failure, QStringLiteral("LoadTextParties"));
     return PartiesComplete && !PartiesShifted;

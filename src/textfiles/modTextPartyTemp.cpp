@@ -26,6 +26,10 @@ bool BeginsTemplate(const QString& line) {
     return line.startsWith(QLatin1String("pt_"));
 }
 
+QString TemplateId(const QString& line) {
+    return BeginsTemplate(line) ? *LineWord(line, 0) : QString();
+}
+
 // Notes what is wrong with template i, the line last read: that it cannot be a
 // template's line at all (a line put in shifts every template after it by one
 // line), or what of it cannot be read (`fewWords`: it lacks its id or name).
@@ -91,9 +95,9 @@ bool LoadTextPartyTemplates() {
     PartyTempsComplete = file.complete();
     PartyTempsShifted = file.shifted();
     PartyTempsLineEnds = file.lineEnds();
-    file.tellDamage(BeginsTemplate, PartyTempsComplete && !PartyTempsShifted
-                                        ? StrayTemplateLines(file)
-                                        : QString());
+    file.tellDamage(BeginsTemplate,
+                    PartyTempsComplete && !PartyTempsShifted ? StrayTemplateLines(file) : QString(),
+                    TemplateId);
     PartyTempsTold = file.told();
     ReportPending(failure, QStringLiteral("LoadTextPartyTemplates"));
     return PartyTempsComplete && !PartyTempsShifted;

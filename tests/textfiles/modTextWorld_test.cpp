@@ -415,8 +415,10 @@ TEST_P(WorldSavers, HalfReadFilesAreNotSaved) {
         // The line after the last record (the faction file's closing line, or
         // the empty one after the last line end) is read into a record then.
         {lines(sample.mid(0, 3) + sample.mid(4)), shifted,
-         file == "factions.txt" ? "Line 4 of your factions.txt, the relation line of faction 0, "
-                                  "is no line of relation values:\r\n" +
+         file == "factions.txt" ? "Line 4 of your factions.txt, after the first line of faction "
+                                  "0, may have been put in, or the relation line of faction 0 "
+                                  "lost before it: it is written as the game writes the first "
+                                  "line of a later faction (0 fac_...):\r\n" +
                                       sample.at(4) + "\r\nA line may be missing or one too many"
                                 : " of your " + file,
          true},
@@ -593,6 +595,25 @@ TEST_F(WorldFiles, DamageIsToldAtOpenAndTheFileGoesBackAsRead) {
         {FactionsSaver, with("factions.txt", "1.000000 \r\n0 ", "1.000000 \r\n0\r\n0 "),
          "1 line of your factions.txt belongs to no faction; a save keeps it where it stands:\r\n"
          "Line 11, after fac_outlaws: 0\r\n\r\n"},
+        // A record's first line pasted in, a line put in before line 1, two numbers counting.
+        {PartiesSaver,
+         with("parties.txt", "\n 1 0 0 p_t", "\n 1 7 7 p_d D 0 \r\n 1 0 0 p_t"),
+         "Line 5 or line 6 of your parties.txt may have been put in, or the",
+         {1, 2, 3, 4, 5, 6, 7}},
+        {FactionsSaver,
+         with("factions.txt", "\nfac_no", "\n0 fac_or O 0 0 \r\nfac_no"),
+         "Line 3 of your factions.txt, before the first line of faction 0 on line 4,",
+         {1, 2, 3}},
+        {TemplatesSaver,
+         with("party_templates.txt", "\npt_b", "\npt_none none 0 0 0 0 -1 -1 -1 -1 -1 -1 \r\npt_b"),
+         "Line 3 or line 5 of your party_templates.txt may have been put in: both name pt_none."},
+        {FactionsSaver, "junk\r\n" + module.read("factions.txt"),
+         "Line 2 of your factions.txt, which holds the number of factions, reads 'factionsfile "
+         "version 1'. That is the version line the game writes as line 1, and line 3 reads '4', "
+         "where the count belongs: line 1, 'junk', may have been put in"},
+        {FactionsSaver, with("factions.txt", "\n4\r", "\n0 4\r"),
+         "Line 2 of your factions.txt, which holds the number of factions, holds 2 numbers where "
+         "the game writes one; the faction editor reads them as one number, 4, the blanks"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.told);
