@@ -44,8 +44,9 @@ bool HasForWord(QStringView code);
 // line led by a keyword that begins statements only ("def", "import",
 // "return" ...), or by "if", "else", "for" and ending with ":" (a condition
 // or a loop inside a list ends with no colon); with `assignments`, for a line
-// at the list's own depth, also an assignment to a name ("x = 1", "x += 1"),
-// which inside a call's brackets would be a keyword argument.
+// at the list's own depth or right inside an entry's bracket, also an
+// assignment to a name ("x = 1", "x += 1"), which inside a call's brackets
+// would be a keyword argument.
 bool IsStatementCode(QStringView code, bool assignments);
 
 // Follows a line of the list for an element that begins behind a comma at

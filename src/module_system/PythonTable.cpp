@@ -374,8 +374,10 @@ void TableBuilder::tellStatementIn(int first, int last) {
     for (int k = first + 1; k <= last; ++k) {
         if (m_scan.source[size_t(k)].start.inString() || m_scan.source[size_t(k) - 1].joinsNext)
             continue;
+        // Right inside the entry's own bracket, where no call's keyword
+        // argument stands, an assignment is a statement too.
         const QStringView code = m_scan.code(k);
-        if (IsStatementCode(code, false)) {
+        if (IsStatementCode(code, m_scan.source[size_t(k)].start.depth == m_scan.depth + 1)) {
             tell(k, StatementInList(code));
             return;
         }
