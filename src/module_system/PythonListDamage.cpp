@@ -54,6 +54,62 @@ QString CommaBehindComma(int before) {
                           "either: the module will not build until this is corrected.");
 }
 
+QString CommaBehindListBracket() {
+    return QStringLiteral("a comma stands here behind the bracket that opens the list, with no "
+                          "entry before it. Python can't read a list that begins with a comma "
+                          "either: the module will not build until this is corrected.");
+}
+
+QString StatementInList(QStringView code) {
+    const QString shown =
+        code.size() > 40 ? code.left(40).toString() + QStringLiteral(" ...") : code.toString();
+    return QStringLiteral("a statement stands here inside the list: \"") + shown +
+           QStringLiteral("\". Python can't read a statement inside a list either: the module "
+                          "will not build until this is corrected.");
+}
+
+QString BracketMismatched(int at, QChar closer, QChar opener, int openedOn) {
+    return QStringLiteral("a \"") + closer +
+           QStringLiteral("\" stands here that does not match the \"") + opener +
+           (openedOn == at ? QStringLiteral("\" opened before it on this line")
+                           : QStringLiteral("\" opened on line ") + Line(openedOn)) +
+           QStringLiteral(": a bracket was put in or left out. Python can't read this either: "
+                          "the module will not build until this is corrected.");
+}
+
+QString ClosesListEarly(int at, int close, QStringView first, int entry) {
+    const QString id = PythonEntryId(first);
+    return QStringLiteral(" The editor reads the list as closing ") +
+           (close == at ? QStringLiteral("here") : QStringLiteral("on line ") + Line(close)) +
+           QStringLiteral(", so the entries behind it, from line ") + Line(entry) +
+           (id.isEmpty() ? QString() : QStringLiteral(" (\"") + id + u'"' + u')') +
+           QStringLiteral(" on, are not listed.");
+}
+
+QString EntryClosesEarly(QStringView first, int entry, int close) {
+    return QStringLiteral("a closing bracket here ends ") + EntryCalled(PythonEntryId(first)) +
+           QStringLiteral(" of line ") + Line(entry) +
+           QStringLiteral(", but the lines behind it up to line ") + Line(close) +
+           QStringLiteral(" read as the rest of an entry: the bracket may be one too many, or "
+                          "those lines lost their entry's first line.");
+}
+
+QString EntryLineRepeated(QStringView first, int last) {
+    return QStringLiteral("this line repeats line ") + Line(last) + QStringLiteral(", where ") +
+           EntryCalled(PythonEntryId(first)) +
+           QStringLiteral(" ends: it may have been put in twice.");
+}
+
+QString EntryWithoutFirstLine(int close) {
+    return QStringLiteral("the lines from here up to line ") + Line(close) +
+           QStringLiteral(" read as the rest of an entry without its first line.");
+}
+
+QString ListReadAsOpen(QStringView listLine) {
+    return QStringLiteral(" The editor reads ") + ListCalled(listLine) +
+           QStringLiteral(" as not closing before the end of the file.");
+}
+
 QString EntryNotJoined(QStringView first, Unjoined why, int at) {
     const QString entry = EntryCalled(PythonEntryId(first));
     switch (why) {
@@ -106,6 +162,19 @@ QString NoListDefined(QStringView listName, const QStringList& imports) {
         text += QStringLiteral(" Its ") + EntriesCalled(listName) +
                 QStringLiteral(" seem to come from ") + imports.join(QStringLiteral(" or ")) + u'.';
     return text;
+}
+
+QString ListInString(QStringView listName, int assigned, int opened, int closed) {
+    QString text =
+        QStringLiteral("defines no ") + ListWords(listName) + QStringLiteral(": its line ") +
+        Line(assigned) + QStringLiteral(", \"") + listName.toString() +
+        QStringLiteral(" = [\", stands inside a string that opens on line ") + Line(opened);
+    if (closed >= 0)
+        return text + QStringLiteral(" and closes on line ") + Line(closed) +
+               QStringLiteral(", so Python reads it as text.");
+    return text + QStringLiteral(" and does not close before the end of the file. Python can't "
+                                 "read the file either: the module will not build until this "
+                                 "is corrected.");
 }
 
 QString ImportAtLine(int line, QStringView code) {

@@ -52,14 +52,77 @@ bool HasForWord(QStringView code) {
     return false;
 }
 
-std::optional<ListOpening> FindListOpening(QStringView line, PySourceState state,
-                                           const QString& listStart) {
-    struct Seen {
-        QChar c;
-        int depth;
-        qsizetype at;
+bool IsStatementCode(QStringView code, bool assignments) {
+    qsizetype end = 0;
+    while (end < code.size() && IsPythonWordChar(code[end]))
+        ++end;
+    if (end == 0 || code[0].isDigit())
+        return false;
+    const QStringView word = code.left(end);
+    static const QStringList statements{
+        QStringLiteral("def"),    QStringLiteral("class"),  QStringLiteral("import"),
+        QStringLiteral("from"),   QStringLiteral("return"), QStringLiteral("pass"),
+        QStringLiteral("del"),    QStringLiteral("raise"),  QStringLiteral("global"),
+        QStringLiteral("assert"), QStringLiteral("break"),  QStringLiteral("continue"),
+        QStringLiteral("try"),    QStringLiteral("except"), QStringLiteral("finally"),
+        QStringLiteral("while"),  QStringLiteral("with"),   QStringLiteral("elif")};
+    static const QStringList headers{QStringLiteral("if"), QStringLiteral("else"),
+                                     QStringLiteral("for")};
+    if (statements.contains(word))
+        return true;
+    if (headers.contains(word))
+        return TrimPythonEnd(code).endsWith(u':');
+    if (!assignments)
+        return false;
+    // An assignment: a name, with its attributes, and "=" or an operator's
+    // "+=", but no "==" (a walrus ":=" Python 3 reads in a list).
+    qsizetype at = end;
+    const auto skipBlanks = [&] {
+        while (at < code.size() && IsPythonBlank(code[at]))
+            ++at;
     };
-    std::vector<Seen> seen;
+    for (skipBlanks(); at + 1 < code.size() && code[at] == u'.'; skipBlanks()) {
+        ++at;
+        skipBlanks();
+        const qsizetype name = at;
+        while (at < code.size() && IsPythonWordChar(code[at]))
+            ++at;
+        if (at == name)
+            return false;
+    }
+    const QStringView rest = code.mid(at);
+    static const QStringList operators{QStringLiteral("+"),
+                                       QStringLiteral("-"),
+                                       QStringLiteral("*"),
+                                       QStringLiteral("/"),
+                                       QStringLiteral("%"),
+                                       QStringLiteral("&"),
+                                       QStringLiteral("|"),
+                                       QStringLiteral("^"),
+                                       QStringLiteral("//"),
+                                       QStringLiteral("**"),
+                                       QStringLiteral(">>"),
+                                       QStringLiteral("<<"),
+                                       QString()};
+    for (const QString& op : operators) {
+        if (rest.startsWith(op) && rest.mid(op.size()).startsWith(u'=') &&
+            !rest.mid(op.size() + 1).startsWith(u'='))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Where a character of ListCode stands on its line, and its bracket depth.
+struct CodeChar {
+    int depth;
+    qsizetype at;
+};
+
+// A line's code as the list's opening is looked for in it: without blanks,
+// every character of a string as \1, comments left out.
+QString ListCode(QStringView line, PySourceState state, std::vector<CodeChar>* seen = nullptr) {
     QString code;
     PySourceLine info;
     ScanPythonLine(line, state, info, [&](qsizetype from, qsizetype to, PyPart part, int depth) {
@@ -69,17 +132,36 @@ std::optional<ListOpening> FindListOpening(QStringView line, PySourceState state
             const QChar c = part == PyPart::Code ? line[i] : QChar(1);
             if (part == PyPart::Code && IsPythonBlank(c))
                 continue;
-            seen.push_back({c, depth, i});
+            if (seen)
+                seen->push_back({depth, i});
             code += c;
         }
         return true;
     });
+    return code;
+}
+
+} // namespace
+
+QString JoinedListCode(QStringView line, PySourceState state) {
+    QString code = ListCode(line, state);
+    if (code.endsWith(u'\\'))
+        code.chop(1); // the backslash that joins the next line
+    return code;
+}
+
+std::optional<ListOpening> FindListOpening(QStringView line, PySourceState state,
+                                           const QString& listStart, QStringView joined) {
+    std::vector<CodeChar> seen;
+    const QString code = joined.toString() + ListCode(line, state, &seen);
+    const qsizetype before = joined.size();
     for (qsizetype k = code.indexOf(listStart); k >= 0; k = code.indexOf(listStart, k + 1)) {
-        if (k > 0 && IsPythonWordChar(code[k - 1]))
-            continue;
         const qsizetype bracket = k + listStart.size() - 1;
+        if ((k > 0 && IsPythonWordChar(code[k - 1])) || bracket < before)
+            continue;
         // The list's bracket stands outside the list; what it holds is one deeper.
-        return ListOpening{seen[size_t(bracket)].depth + 1, seen[size_t(bracket)].at};
+        const CodeChar& at = seen[size_t(bracket - before)];
+        return ListOpening{at.depth + 1, at.at};
     }
     return std::nullopt;
 }
@@ -224,6 +306,7 @@ void PythonListScan::reset() {
     operands.clear();
     blocks.clear();
     start = -1;
+    statement = -1;
     depth = 0;
     closeLine = -1;
     openString = -1;
@@ -309,9 +392,19 @@ void PythonListScan::scan(bool resync) {
 }
 
 void PythonListScan::findStart(int i) {
+    // The assignment may begin on lines that a backslash joins to this one
+    // ("troops = \\" and "[" below it).
+    int first = i;
+    while (first > 0 && source[size_t(first) - 1].joinsNext &&
+           !source[size_t(first) - 1].start.inString())
+        --first;
+    QString joined;
+    for (int k = first; k < i; ++k)
+        joined += JoinedListCode(m_file.line(k), source[size_t(k)].start);
     if (const auto opening =
-            FindListOpening(m_file.line(i), source[size_t(i)].start, m_format.listStart)) {
+            FindListOpening(m_file.line(i), source[size_t(i)].start, m_format.listStart, joined)) {
         start = i;
+        statement = first;
         depth = opening->depth;
         openBlock(i, opening->bracket);
     }
@@ -381,11 +474,6 @@ int PythonListScan::closedBefore(int i) const {
 
 bool PythonListScan::inBlockBody(int i) const {
     const auto indent = [this](int k) { return PythonIndentWidth(m_file.line(k)); };
-    const auto code = [this](int k) {
-        const QStringView text = m_file.line(k);
-        const int commentAt = source[size_t(k)].commentAt;
-        return TrimPythonEnd(TrimPythonStart(commentAt >= 0 ? text.left(commentAt) : text));
-    };
     const qsizetype own = indent(i);
     for (int k = i - 1; k >= 0 && own > 0; --k) {
         const PySourceLine& info = source[size_t(k)];
@@ -486,10 +574,73 @@ void PythonListScan::findAhead() {
     }
 }
 
-bool PythonListScan::opensEntry(int i) const {
+BracketMismatch PythonListScan::findMismatch() const {
+    BracketMismatch found;
+    if (start < 0)
+        return found;
+    const int last = blockEnd(blocks.back().start);
+    struct Open {
+        char16_t bracket; // 0: opened before the list, of a kind not read
+        int line;
+    };
+    std::vector<Open> open(size_t(std::max(0, source[size_t(start)].start.depth)), Open{0, start});
+    for (int k = start; k <= last && found.line < 0; ++k) {
+        const PySourceLine& line = source[size_t(k)];
+        const QStringView text = m_file.line(k);
+        const char16_t* const t = text.utf16();
+        PySourceState state = line.start;
+        PySourceLine info;
+        ScanPythonLine(text, state, info, [&](qsizetype from, qsizetype to, PyPart part, int) {
+            if (part == PyPart::Comment || part == PyPart::OpenString)
+                return false;
+            for (qsizetype i = from; part == PyPart::Code && i < to; ++i) {
+                const char16_t c = t[i];
+                if (c == u'(' || c == u'[' || c == u'{') {
+                    open.push_back({c, k});
+                } else if ((c == u')' || c == u']' || c == u'}') && !open.empty()) {
+                    const char16_t o = open.back().bracket;
+                    if (o != 0 && !((o == u'(' && c == u')') || (o == u'[' && c == u']') ||
+                                    (o == u'{' && c == u'}'))) {
+                        found = {k, QChar(c), QChar(o), open.back().line};
+                        return false;
+                    }
+                    open.pop_back();
+                }
+            }
+            return true;
+        });
+        if (line.broken)
+            break;
+    }
+    return found;
+}
+
+int PythonListScan::listInString(int& opened, int& closed) const {
+    opened = -1;
+    for (int i = 0; i < m_file.count(); ++i) {
+        const PySourceLine& info = source[size_t(i)];
+        if (!info.start.inString()) {
+            opened = info.end.inString() ? i : -1;
+            continue;
+        }
+        if (opened < 0 || !FindListOpening(m_file.line(i), PySourceState(), m_format.listStart))
+            continue;
+        closed = i;
+        while (closed < m_file.count() && source[size_t(closed)].end.inString())
+            ++closed;
+        if (closed == m_file.count())
+            closed = -1;
+        return i;
+    }
+    return -1;
+}
+
+bool PythonListScan::opensEntry(int i, bool behindComma) const {
     // IsPythonEntry, with the bracket alone on its line (a formatter's
     // layout) too: then the id stands on the next line that holds code.
-    const QStringView opened = TrimPythonStart(m_file.line(i));
+    QStringView opened = TrimPythonStart(m_file.line(i));
+    if (behindComma && opened.startsWith(u','))
+        opened = TrimPythonStart(opened.mid(1));
     if (!opened.startsWith(m_format.opener))
         return false;
     const QStringView rest = TrimPythonStart(opened.mid(1));

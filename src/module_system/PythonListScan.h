@@ -39,6 +39,16 @@ inline bool IsClosingBracket(QChar c) {
 // Whether code holds the keyword "for" (a list comprehension's).
 bool HasForWord(QStringView code);
 
+// Whether `code`, the code of a line that begins inside the list (blanks
+// before it and its comment gone), is a statement, which no list can hold: a
+// line led by a keyword that begins statements only ("def", "import",
+// "return" ...), or by "if", "else", "for" and ending with ":" (a condition
+// or a loop inside a list ends with no colon); with `assignments`, for a line
+// at the list's own depth or right inside an entry's bracket, also an
+// assignment to a name ("x = 1", "x += 1"), which inside a call's brackets
+// would be a keyword argument.
+bool IsStatementCode(QStringView code, bool assignments);
+
 // Follows a line of the list for an element that begins behind a comma at
 // the list's own depth: several elements of the list on one line.
 struct ElementWatch {
@@ -63,9 +73,14 @@ struct ListOpening {
 
 // Whether `line` opens the list: its code, without blanks and with every
 // string left out, holds the assignment `listStart` ("troops=["), not as the
-// end of a longer name. Comments do not count.
+// end of a longer name, its bracket on this line. Comments do not count.
+// `joined` is the code of the lines a backslash joins to this one
+// (JoinedListCode each), which the assignment may begin on.
 std::optional<ListOpening> FindListOpening(QStringView line, PySourceState state,
-                                           const QString& listStart);
+                                           const QString& listStart, QStringView joined = {});
+// The code of a line that a backslash joins to the next, as FindListOpening
+// reads it.
+QString JoinedListCode(QStringView line, PySourceState state);
 
 // ScanAndCompact's quick way, for a line that begins outside strings and
 // holds no quote and no backslash before its comment; returns false, having
@@ -113,6 +128,14 @@ struct ListBlock {
     int close; // the line on which it ends, -1 if it does not
 };
 
+// A closing bracket of another kind than the bracket it closes.
+struct BracketMismatch {
+    int line = -1; // where the closing bracket stands, -1 if no bracket is mismatched
+    QChar closer;
+    QChar opener;
+    int openedOn = -1; // the line of the opening bracket
+};
+
 // What the scan found out about one line of the file for the list.
 struct ListLine {
     int block = -1;       // of a line inside a block behind its opening line, the block; else -1
@@ -155,7 +178,8 @@ public:
 
     // Whether line i opens an entry: IsPythonEntry, with the bracket alone
     // on its line (a formatter's layout) too.
-    bool opensEntry(int i) const;
+    // With `behindComma`, also behind a comma that leads the line.
+    bool opensEntry(int i, bool behindComma = false) const;
     // The last line of the entry that opens on line `first`: the first line at
     // whose end the entry's brackets are all closed. -1 when the entry cannot
     // be joined: it never closes, the next entry begins before it closes, or a
@@ -181,6 +205,23 @@ public:
     // class, an if, a for ...): the statement before it that is indented less
     // ends its first clause with ":".
     bool inBlockBody(int i) const;
+    // The first closing bracket from the list's opening line to the end of
+    // its last block that does not match the bracket it closes, which Python
+    // can't read; the scan's depth counts brackets of every kind alike. Only
+    // code before the first quote that is not closed on its line is read:
+    // behind it, Python stops at the quote.
+    BracketMismatch findMismatch() const;
+    // Of a file in which no line opens the list: the line that would open
+    // it, were it not inside a string that runs over the lines, -1 if none
+    // is; the string opens on line `opened` and closes on line `closed` (-1:
+    // it does not close before the end of the file).
+    int listInString(int& opened, int& closed) const;
+    // The code of line i, without its comment and the blanks around it.
+    QStringView code(int i) const {
+        const int commentAt = source[size_t(i)].commentAt;
+        const QStringView text = m_file.line(i);
+        return TrimPythonEnd(TrimPythonStart(commentAt >= 0 ? text.left(commentAt) : text));
+    }
     // A line of an entry of a compact list with its blanks and comment gone.
     QStringView compacted(int i) const {
         const ListLine& at = lines[size_t(i)];
@@ -196,8 +237,10 @@ public:
     // adds a literal block to it ("troops += [", at the list's level): the
     // editors list the entries of all of them as one list, in file order.
     std::vector<ListBlock> blocks;
-    int start = -1;            // the line that opens the list, -1 if none does
-    int depth = 0;             // bracket depth inside the list
+    int start = -1; // the line that opens the list, -1 if none does
+    int statement =
+        -1;        // the line its assignment begins on: `start`, or one a backslash joins to it
+    int depth = 0; // bracket depth inside the list
     int closeLine = -1;        // the line that closes the first block, -1 if none does
     int openString = -1;       // the line on which a string that never closes opens
     bool brokenInList = false; // a quote on a line of the list is not closed

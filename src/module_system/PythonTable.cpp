@@ -42,8 +42,11 @@ private:
     // cannot be joined); returns the next line to read.
     int readEntry(int i, int last);
     // The line before line i (which begins at the list's depth) on which the
-    // code before line i ends, when it ends with a comma; else -1.
-    int commaEndingCodeBefore(int i) const;
+    // code before line i ends, -1 if none does; `last` gets its last character.
+    int codeEndBefore(int i, QChar& last) const;
+    // Tells a comma that leads line i behind a comma or the list's bracket,
+    // which Python can't read; returns whether it told one.
+    bool tellLeadingComma(int i);
     // Ends the table at the end entry of a list that never closes, on line `last`.
     void endAtEndEntry(int last);
     QString joinEntry(int first, int last) const { return joinPart({first, 0}, {last, -1}); }
@@ -77,8 +80,31 @@ private:
     // Tells why the entry on line `first` could not be joined, if it is damaged.
     void tellUnjoined(int first);
     void tell(int line, const QString& text) { m_table.damage.append(ToldAtLine(line, text)); }
-    // Tells a part of the list that no editor can edit, from where it begins.
-    void tellUneditable(At at) { m_uneditable.push_back(at); }
+    // Tells a part of the list that no editor can edit, from where it begins;
+    // a comma that leads its lines is none.
+    void tellUneditable(At at) {
+        if (!line(at.line).mid(at.col).startsWith(u','))
+            m_uneditable.push_back(at);
+    }
+    // Tells the first line of the entry on lines first to last that holds a
+    // statement ("def f():"), which no entry can hold.
+    void tellStatementIn(int first, int last);
+    // Tells the bracket that does not match the one it closes, and what the
+    // editor makes of the list with it.
+    void tellMismatch();
+    // Whether line i, outside the list's blocks, opens an entry that the
+    // list closed too early above (a bracket too many).
+    bool entryBehindList(int i) const;
+    // The statement that opens the block on line `start`, on one line.
+    QString openingText(int start) const;
+    // The entry that line i opens, without a comma that leads it.
+    QStringView entryAt(int i) const {
+        const QStringView text = TrimPythonStart(line(i));
+        return text.startsWith(u',') ? text.mid(1) : text;
+    }
+    // Tells the entries behind the list, from the one on line i on, and why
+    // the list closed above them.
+    void tellEntriesBehind(int i);
     // Adds line i, which lies outside the list, as it stands; one that looks
     // like an entry is told as none of the list's.
     void addOutside(int i);
@@ -114,6 +140,17 @@ private:
     LastEntry m_last;
     int m_toldUpTo = -1; // lines up to here belong to a damaged entry already told
     bool m_behindTold = false;
+    BracketMismatch m_mismatch;
+    bool m_mismatchTold = false;
+    bool m_toldOpen = false;     // the mismatch was told with the list that does not close
+    std::vector<int> m_openTold; // lines told as leaving a bracket open (BracketOpenBefore)
+    // The lines behind a bracket that closed an entry too early, up to where
+    // the list then closes: pieces of that entry, no elements of the list.
+    int m_piecesFrom = -1;
+    int m_piecesTo = -1;
+    int m_lastEntryFirst = -1; // the first and the last line of the last entry read
+    int m_lastEntryEnd = -1;
+    size_t m_elementsToldFrom = 0; // m_uneditable from here on: elements of the list's lines
     qsizetype m_tailFrom = -1; // where the end entry of a list that never closes ended the table
 
     PythonTable m_table;
@@ -154,12 +191,24 @@ PythonTable TableBuilder::build() {
     }
     for (const At& operand : m_scan.operands)
         tellUneditable(operand);
+    m_mismatch = m_scan.findMismatch();
+    m_elementsToldFrom = m_uneditable.size();
     return readList();
 }
 
 int TableBuilder::readOpening(int opening) {
     // The opening line stands as it is (code: indentation matters).
     add(line(opening).toString(), opening, opening);
+    const auto literal =
+        std::find_if(m_scan.literals.begin(), m_scan.literals.end(),
+                     [opening](const ListLiteral& l) { return l.line == opening; });
+    if (literal != m_scan.literals.end()) {
+        const PySourceLine& info = m_scan.source[size_t(opening)];
+        const QStringView text =
+            info.commentAt >= 0 ? line(opening).left(info.commentAt) : line(opening);
+        if (TrimPythonStart(text.mid(literal->col + 1)).startsWith(u','))
+            tell(opening, CommaBehindListBracket());
+    }
     int i = opening + 1;
     if (i < m_file.count() && m_scan.inList(i) && !m_scan.inPlainLiteral(i)) {
         // The block's first literal builds its entries with a "for", or
@@ -176,6 +225,8 @@ PythonTable TableBuilder::readList() {
     const int n = m_file.count();
     int i = readOpening(m_scan.start);
     while (i < n && m_tailFrom < 0) {
+        if (m_mismatch.line >= 0 && m_mismatch.line < i && !m_mismatchTold)
+            tellMismatch();
         if (m_scan.inList(i)) {
             i = readListLine(i);
             continue;
@@ -187,6 +238,8 @@ PythonTable TableBuilder::readList() {
         addOutside(i); // code behind the list: indentation matters
         ++i;
     }
+    if (m_mismatch.line >= 0 && !m_mismatchTold)
+        tellMismatch();
     if (m_tailFrom >= 0)
         return finish(m_tailFrom);
     finishLiteral();
@@ -204,9 +257,12 @@ PythonTable TableBuilder::readList() {
 
 int TableBuilder::readListLine(int i) {
     const ListLine& facts = m_scan.lines[size_t(i)];
-    if (facts.resync >= 0 && m_toldUpTo < i - 1) {
-        // What left the bracket open is no entry of its own.
+    if (facts.resync >= 0 && m_toldUpTo < i - 1 &&
+        !(m_mismatchTold && m_mismatch.line >= facts.resync && m_mismatch.line < i)) {
+        // What left the bracket open is no entry of its own (unless it was
+        // told as a bracket that closes another kind).
         tell(facts.resync, BracketOpenBefore(i));
+        m_openTold.push_back(facts.resync);
         m_toldUpTo = i - 1;
     }
     if (!m_scan.inPlainLiteral(i)) {
@@ -229,12 +285,16 @@ int TableBuilder::readListLine(int i) {
         add(spliceText(i, 0, end), i, end);
         return end + 1;
     }
-    // A comma that leads the line behind one that ends the code before it:
-    // no element stands between the two, and Python can't read that.
-    const int comma = code.startsWith(u',') && i > m_toldUpTo ? commaEndingCodeBefore(i) : -1;
-    const bool twoCommas = comma >= 0;
-    if (twoCommas)
-        tell(i, CommaBehindComma(comma));
+    const bool toldComma = code.startsWith(u',') && i > m_toldUpTo && tellLeadingComma(i);
+    // A statement among the entries ("x = 1", "def f():"), which Python can't
+    // read, stays as its line. Only in a list that closes: in one that does
+    // not, what follows the damage may be code behind the list.
+    if (atList && i > m_toldUpTo && IsStatementCode(code, true) && i > m_piecesTo &&
+        m_scan.blocks[size_t(m_scan.blockOf(i))].close >= 0) {
+        tell(i, StatementInList(TrimPythonEnd(code)));
+        add(TrimListLine(line(i), info), i, i);
+        return i + 1;
+    }
     const int last = atList ? m_scan.entryEnd(i) : -1;
     const ListAhead& ahead = m_scan.ahead[size_t(i)];
     if (last >= 0 && ((ahead.more >= 0 && ahead.more <= last) || ahead.dip == last))
@@ -242,8 +302,9 @@ int TableBuilder::readListLine(int i) {
     if (atList && m_scan.opensEntry(i))
         return readEntry(i, last);
     // An element in a form that no editor reads (a call of the module's own
-    // helper): the user is told, and it stays as it is.
-    if (!code.isEmpty() && last >= 0 && i > m_toldUpTo && !twoCommas)
+    // helper): the user is told, and it stays as it is. A comma on a line of
+    // its own (between entries laid out comma first) is none (tellUneditable).
+    if (!code.isEmpty() && last >= 0 && i > m_toldUpTo && !toldComma)
         tellUneditable({i, PythonIndentWidth(line(i))});
     if (info.broken && i > m_toldUpTo)
         tell(i, QuoteNotClosed());
@@ -251,18 +312,34 @@ int TableBuilder::readListLine(int i) {
     return i + 1;
 }
 
-int TableBuilder::commaEndingCodeBefore(int i) const {
+int TableBuilder::codeEndBefore(int i, QChar& last) const {
     // Line i begins outside strings, so the lines before it with code end
     // outside them too: their last character is code.
     for (int k = i - 1; k >= 0; --k) {
-        const int commentAt = m_scan.source[size_t(k)].commentAt;
-        QStringView code = TrimPythonEnd(commentAt >= 0 ? line(k).left(commentAt) : line(k));
+        QStringView code = m_scan.code(k);
         if (code.endsWith(u'\\'))
             code = TrimPythonEnd(code.chopped(1)); // joins the line to the next
-        if (!code.isEmpty())
-            return code.endsWith(u',') ? k : -1;
+        if (!code.isEmpty()) {
+            last = code.back();
+            return k;
+        }
     }
     return -1;
+}
+
+bool TableBuilder::tellLeadingComma(int i) {
+    // No element stands between the comma and the comma or the bracket that
+    // ends the code before it (a line that begins at the list's depth
+    // behind a "[" begins the list's literal), and Python can't read that.
+    QChar last;
+    const int before = codeEndBefore(i, last);
+    if (before >= 0 && last == u',')
+        tell(i, CommaBehindComma(before));
+    else if (before >= 0 && last == u'[')
+        tell(i, CommaBehindListBracket());
+    else
+        return false;
+    return true;
 }
 
 int TableBuilder::readEntry(int i, int last) {
@@ -280,6 +357,9 @@ int TableBuilder::readEntry(int i, int last) {
         return i + 1;
     }
     m_entries.push_back(element);
+    m_lastEntryFirst = i;
+    m_lastEntryEnd = last;
+    tellStatementIn(i, last);
     add(joinEntry(i, last), i, last);
     if (idIs(element, m_format.hardwiredId, m_hardwiredText))
         m_table.hardwired = element;
@@ -288,6 +368,20 @@ int TableBuilder::readEntry(int i, int last) {
         idIs(element, m_format.endId, m_endText))
         endAtEndEntry(last);
     return last + 1;
+}
+
+void TableBuilder::tellStatementIn(int first, int last) {
+    for (int k = first + 1; k <= last; ++k) {
+        if (m_scan.source[size_t(k)].start.inString() || m_scan.source[size_t(k) - 1].joinsNext)
+            continue;
+        // Right inside the entry's own bracket, where no call's keyword
+        // argument stands, an assignment is a statement too.
+        const QStringView code = m_scan.code(k);
+        if (IsStatementCode(code, m_scan.source[size_t(k)].start.depth == m_scan.depth + 1)) {
+            tell(k, StatementInList(code));
+            return;
+        }
+    }
 }
 
 void TableBuilder::endAtEndEntry(int last) {
@@ -385,10 +479,12 @@ bool TableBuilder::findElements(int first, int last, std::vector<At>& starts, At
                     if (part == PyPart::Code && (IsPythonBlank(text[c]) || text[c] == u'\\'))
                         continue;
                     if (part == PyPart::Code && text[c] == u',') {
-                        // A comma that leads the lines parts no elements. One
+                        // A comma that leads the lines (laid out comma first)
+                        // is an element of its own, none of the list's. One
                         // behind a comma (",,", which Python can't read) stays
                         // with the element before it, whose reader tells it.
-                        apart = apart && !(expect && starts.empty());
+                        if (expect && starts.empty())
+                            starts.push_back({k, c});
                         expect = true;
                         commaLine = k;
                     } else if (expect) {
@@ -459,8 +555,11 @@ int TableBuilder::addShared(int first, int last) {
                        int(m_out.size()) - element, m_scan.source[size_t(first)].start,
                        std::move(splits), -1});
     // The comma goes in behind the lines only where the entry ends them.
-    if (lastEntry >= 0)
+    if (lastEntry >= 0) {
         m_last = {lastEntry, last, m_spans.size() - 1, lastEntry == int(m_out.size()) - 1};
+        m_lastEntryFirst = starts[size_t(lastEntry - element)].line;
+        m_lastEntryEnd = last;
+    }
     if (close.line >= 0)
         finishLiteral();
     return spanLast + 1;
@@ -559,23 +658,102 @@ void TableBuilder::addMadeUp(const QString& element) {
     m_spans.push_back({m_bytes.size(), m_bytes.size(), 1, PySourceState(), {}, -1});
 }
 
-void TableBuilder::addOutside(int i) {
-    add(line(i).toString(), i, i);
-    const PySourceLine& info = m_scan.source[size_t(i)];
-    if (info.start.inString() || !m_scan.opensEntry(i))
-        return;
+bool TableBuilder::entryBehindList(int i) const {
     // Behind the list, outside brackets and any block, an entry is one the
     // list closed too early above (a bracket too many): that is damage. One
     // in a function, a block or another list is code of its own.
-    if (i > m_scan.start && info.start.depth < m_scan.depth && !m_scan.inBlockBody(i)) {
-        if (!m_behindTold) {
-            const int close = m_scan.closedBefore(i);
-            tell(close, EntriesBehindList(line(i), i, close));
+    const PySourceLine& info = m_scan.source[size_t(i)];
+    // A comma may lead it (laid out comma first): Python can't read that
+    // behind the list either.
+    return i > m_scan.start && !info.start.inString() && info.start.depth < m_scan.depth &&
+           m_scan.opensEntry(i, true) && !m_scan.inBlockBody(i);
+}
+
+void TableBuilder::tellMismatch() {
+    m_mismatchTold = true;
+    const BracketMismatch& at = m_mismatch;
+    QString text = BracketMismatched(at.line, at.closer, at.opener, at.openedOn);
+    const int block = m_scan.blockOf(at.line);
+    const int close = block >= 0 ? m_scan.blocks[size_t(block)].close : -1;
+    if (block >= 0 && close < 0) {
+        text += ListReadAsOpen(openingText(m_scan.blocks[size_t(block)].start));
+        m_toldOpen = true;
+    }
+    for (int k = close + 1; close >= 0 && k < m_file.count(); ++k) {
+        if (m_scan.inList(k) || m_scan.lines[size_t(k)].opening)
+            break;
+        if (entryBehindList(k)) {
+            // What stands between the bracket and where the list then closes
+            // is the rest of its entry, no element of the list.
+            text += ClosesListEarly(at.line, close, entryAt(k), k);
             m_behindTold = true;
+            m_piecesFrom = at.line;
+            m_piecesTo = close;
+            break;
         }
+    }
+    // Where the bracket it closes was told as left open, that says it all.
+    if (m_piecesTo < 0 && !m_toldOpen &&
+        std::find(m_openTold.begin(), m_openTold.end(), at.openedOn) != m_openTold.end())
+        return;
+    tell(at.line, text);
+}
+
+QString TableBuilder::openingText(int start) const {
+    const int first = start == m_scan.start ? m_scan.statement : start;
+    QString text;
+    for (int k = first; k <= start; ++k) {
+        QStringView code = TrimPythonEnd(TrimPythonStart(line(k)));
+        if (k < start && code.endsWith(u'\\'))
+            code = TrimPythonEnd(code.chopped(1));
+        text += code;
+        if (k < start)
+            text += u' ';
+    }
+    return text;
+}
+
+void TableBuilder::tellEntriesBehind(int i) {
+    const int close = m_scan.closedBefore(i);
+    const int end = m_lastEntryEnd;
+    // Where the list closes behind code of its own line ("wp(70)],") and
+    // pieces of an entry stand between the last entry and there, an entry
+    // lost its first line, or the last one closed too early by a bracket too
+    // many.
+    int piece = -1;
+    for (size_t k = m_elementsToldFrom; k < m_uneditable.size(); ++k) {
+        const int at = m_uneditable[k].line;
+        if (at > end && at <= close && (piece < 0 || at < piece))
+            piece = at;
+    }
+    const QStringView closing = m_scan.code(close);
+    if (piece < 0 || closing.isEmpty() || IsClosingBracket(closing.front())) {
+        tell(close, EntriesBehindList(entryAt(i), i, close));
         return;
     }
-    m_outside.push_back(i);
+    // Right behind the entry, the two cannot be told apart, unless the line
+    // behind it is a copy of its last line.
+    const bool behindEntry = end >= 0 && end + 1 == piece;
+    const bool repeated = behindEntry && m_scan.code(piece) == m_scan.code(end);
+    const int at = behindEntry && !repeated ? end : piece;
+    const QStringView entry = line(m_lastEntryFirst);
+    tell(at, (repeated      ? EntryLineRepeated(entry, end)
+              : behindEntry ? EntryClosesEarly(entry, m_lastEntryFirst, close)
+                            : EntryWithoutFirstLine(close)) +
+                 ClosesListEarly(at, close, entryAt(i), i));
+    m_piecesFrom = at;
+    m_piecesTo = close;
+}
+
+void TableBuilder::addOutside(int i) {
+    add(line(i).toString(), i, i);
+    if (entryBehindList(i)) {
+        if (!m_behindTold)
+            tellEntriesBehind(i);
+        m_behindTold = true;
+    } else if (!m_scan.source[size_t(i)].start.inString() && m_scan.opensEntry(i)) {
+        m_outside.push_back(i);
+    }
 }
 
 void TableBuilder::tellUnjoined(int first) {
@@ -604,7 +782,7 @@ PythonTable TableBuilder::finish(qsizetype tailFrom) {
     // In a block that does not close, what follows the damage is no element of it.
     const int openFrom = listOpen ? m_scan.blocks.back().start : m_file.count();
     for (const At& at : m_uneditable) {
-        if (at.line < openFrom)
+        if (at.line < openFrom && !(at.line >= m_piecesFrom && at.line <= m_piecesTo))
             m_table.uneditable.append(ToldAtLine(at.line, headAt(at)));
     }
     std::vector<std::pair<int, int>> growth;
@@ -671,8 +849,12 @@ void TableBuilder::tellListOpen() {
     if (m_scan.openString >= 0)
         tell(m_scan.openString, QuoteOpenToTheEnd());
     const bool hasLast = m_table.lastEntry > start;
-    tell(start, ListNotClosed(line(start), hasLast ? &m_out[m_table.lastEntry] : nullptr));
-    m_table.source.notSaved = ListNotClosedNotSaved(line(start), start);
+    const QString opening = openingText(start);
+    const int statement = start == m_scan.start ? m_scan.statement : start;
+    // A bracket that closes another kind was told as what leaves it open.
+    if (!m_toldOpen)
+        tell(statement, ListNotClosed(opening, hasLast ? &m_out[m_table.lastEntry] : nullptr));
+    m_table.source.notSaved = ListNotClosedNotSaved(opening, statement);
 }
 
 void TableBuilder::tellNoList() {
@@ -686,9 +868,7 @@ void TableBuilder::tellNoList() {
         if (info.start.inString() || info.start.depth > 0 ||
             (i > 0 && m_scan.source[size_t(i) - 1].joinsNext))
             continue;
-        const QStringView text = line(i);
-        const QStringView code =
-            TrimPythonEnd(TrimPythonStart(info.commentAt >= 0 ? text.left(info.commentAt) : text));
+        const QStringView code = m_scan.code(i);
         const QStringList words = code.toString().split(u' ', Qt::SkipEmptyParts);
         if (words.size() < 2 || (words[0] != u"from" && words[0] != u"import"))
             continue;
@@ -699,6 +879,13 @@ void TableBuilder::tellNoList() {
     }
     m_table.noList = NoListDefined(name, imports);
     m_table.source.nothingToSave = NoListNothingToSave(name);
+    // Where a string runs over the lines, the list's assignment may stand in
+    // it: a quote left open above it, often "'''".
+    int opened = -1;
+    int closed = -1;
+    const int assigned = m_scan.listInString(opened, closed);
+    if (assigned >= 0)
+        m_table.noList = ListInString(name, assigned, opened, closed);
 }
 
 } // namespace

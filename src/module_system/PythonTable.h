@@ -87,14 +87,19 @@ struct PythonTable {
 // open) stays as its lines, and the list is read on behind it; each such entry
 // is told in `damage`, and so is a list that does not close before the end of
 // the file, which the save then must not write over (source.notSaved).
+// What Python can't read in the list is told in `damage` by its line too: a
+// bracket that closes one of another kind, a comma behind the list's bracket
+// or behind another comma, a statement among or inside the entries. A comma
+// that leads a line (entries laid out comma first) is no element of the list.
 // Only the entries are entries of the table (of one that could not be joined,
 // its first line): every other element is marked as none of the list's
 // (PythonLines::outsideList), whatever its text. Of the lines outside the
 // list, those that look like entries are told in `outside`, and a line
 // outside brackets and blocks behind the list that does is told in `damage`
-// (the list closed above it). A file in which no line opens the list (or an
-// empty one) is told in `noList`, no element of it is an entry, and the save
-// has nothing to write (source.nothingToSave). The
+// (the list closed above it). The list's assignment may begin on lines that
+// a backslash joins to the line of its bracket. A file in which no line opens
+// the list (or an empty one) is told in `noList`, no element of it is an
+// entry, and the save has nothing to write (source.nothingToSave). The
 // bytes are read in the coding they show (PythonFileCoding), or in `coding`
 // when given.
 PythonTable BuildPythonTable(const QByteArray& bytes, const PythonListFormat& format,

@@ -290,8 +290,10 @@ const TableCase TableCases[] = {
      0,
      3,
      0,
-     "Line 2: the list \"party_templates = [\" does not close before the end of the file: its "
-     "closing bracket is missing, or its last entry \"b\" misses one.",
+     "Line 5: a \"]\" stands here that does not match the \"(\" opened on line 4: a bracket "
+     "was put in or left out. Python can't read this either: the module will not build until "
+     "this is corrected. The editor reads the list \"party_templates = [\" as not closing "
+     "before the end of the file.",
      true},
     {"NoEntryLeavesABracketOpen",
      &Items,
@@ -300,7 +302,9 @@ const TableCase TableCases[] = {
      0,
      3,
      0,
-     "Line 3: a bracket opened here does not close before the entry on line 4."},
+     "Line 3: a \"]\" stands here that does not match the \"(\" opened before it on this "
+     "line: a bracket was put in or left out. Python can't read this either: the module will "
+     "not build until this is corrected."},
     {"ListClosingAboveEntries",
      &Items,
      "x\nitems = [\n [\"itm_a\",0],\n [\"itm_c\",0]],\n\n [\"itm_b\",0],\n [\"items_end\",0],\n]\n",
@@ -310,6 +314,58 @@ const TableCase TableCases[] = {
      0,
      "Line 4: the list closes here, but entries follow it, the first on line 6 (\"itm_b\"); only "
      "the entries up to line 4 are listed."},
+    {"ListAssignedOverABackslash",
+     &Troops,
+     "x\ntroops = \\\n[\n [\"a\",0],\n]",
+     {"x", "troops = \\", "[", "[\"a\",0],", "]"},
+     0,
+     3},
+    {"EntriesLaidOutCommaFirst",
+     &Items,
+     "x\nitems = [\n [\"a\",0]\n , [\"b\",0]\n ,\n [\"c\",0]\n]",
+     {"x", "items = [", "[\"a\",0]", ",", "[\"b\",0]", ",", "[\"c\",0],", "]"},
+     0,
+     6},
+    {"CommaBehindTheListBracket",
+     &Items,
+     "x\nitems = [,\n [\"a\",0],\n]",
+     {"x", "items = [,", "[\"a\",0],", "]"},
+     0,
+     2,
+     0,
+     "Line 2: a comma stands here behind the bracket that opens the list, with no entry before "
+     "it. Python can't read a list that begins with a comma either: the module will not build "
+     "until this is corrected."},
+    {"StatementInsideTheList",
+     &Items,
+     "x\nitems = [\n [\"a\",0],\nx = 1\n [\"b\",0],\n]",
+     {"x", "items = [", "[\"a\",0],", "x = 1", "[\"b\",0],", "]"},
+     0,
+     4,
+     0,
+     "Line 4: a statement stands here inside the list: \"x = 1\". Python can't read a statement "
+     "inside a list either: the module will not build until this is corrected."},
+    {"StrayBracketClosesAnEntryAndTheList",
+     &Troops,
+     "x\ntroops = [\n [\"a\",\n )\n  0],\n [\"b\",0],\n]\n",
+     {"x", "troops = [", "[\"a\",),", "0", "],", " [\"b\",0],", "]"},
+     0,
+     2,
+     0,
+     "Line 4: a \")\" stands here that does not match the \"[\" opened on line 3: a bracket was "
+     "put in or left out. Python can't read this either: the module will not build until this is "
+     "corrected. The editor reads the list as closing on line 5, so the entries behind it, from "
+     "line 6 (\"b\") on, are not listed."},
+    {"EntryWithoutItsFirstLineClosesTheList",
+     &Troops,
+     "x\ntroops = [\n [\"a\",0],\n\n  [itm_x],\n  0],\n [\"b\",0],\n]\n",
+     {"x", "troops = [", "[\"a\",0],", "", "[itm_x],", "0", "],", " [\"b\",0],", "]"},
+     0,
+     2,
+     0,
+     "Line 5: the lines from here up to line 6 read as the rest of an entry without its first "
+     "line. The editor reads the list as closing on line 6, so the entries behind it, from line 7 "
+     "(\"b\") on, are not listed."},
     {"TripleQuoteNeverCloses",
      &Items,
      "x\nitems = [\n [\"a\",0],\n [\"b\", \"\"\"never closed, 0],\n]\n",

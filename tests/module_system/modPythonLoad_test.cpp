@@ -93,8 +93,9 @@ TEST_F(LoadFiles, MissingFileIsReportedAndLeavesAnEmptyTable) {
 
 // The note at open names exactly what is not listed: the list's part on the
 // line after a backslash, entries outside the list, and a file without a list
-// of its own (a file of bare entries too), which lists nothing and saves
-// nothing. What is listed are the entries of the list Python builds.
+// of its own (a file of bare entries too, or one whose list stands in a string
+// left open), which lists nothing and saves nothing. What is listed are the
+// entries of the list Python builds.
 TEST_F(LoadFiles, TheNoteAtOpenNamesWhatIsNotListed) {
     const struct {
         bool (*load)();
@@ -131,6 +132,12 @@ TEST_F(LoadFiles, TheNoteAtOpenNamesWhatIsNotListed) {
          "[\". Its troops seem to come from line 2: \"from module_troops_parts import *\"."
          "\r\n\r\nThe editor lists no troops and saves nothing to module_troops.py."},
         {LoadPythonTroops, SavePythonTroops, "module_troops.py",
+         "x\n'''\ntroops = [\n [\"a\",0],\n]\n",
+         "module_troops.py defines no troop list: its line 3, \"troops = [\", stands inside a "
+         "string that opens on line 2 and does not close before the end of the file. Python "
+         "can't read the file either: the module will not build until this is corrected.\r\n\r\n"
+         "The editor lists no troops and saves nothing to module_troops.py."},
+        {LoadPythonTroops, SavePythonTroops, "module_troops.py",
          "[\"head\",0],\ntroops = [\n [\"a\",0],\n]\nupgrade(troops,\"a\",\"a\")\n'''\n"
          " [\"text\",0],\n'''\ndef more():\n  return [\n    [\"made\",0]]\nif x:\n"
          "  [\"bare\",0]\nextra = [\n [\"extra\",0]]\n",
@@ -148,7 +155,7 @@ TEST_F(LoadFiles, TheNoteAtOpenNamesWhatIsNotListed) {
         write(QLatin1String(row.file), row.text);
         platform.boxes.clear();
         const QString told = QLatin1String(row.told);
-        const bool noList = told.contains(QStringLiteral("no line of it assigns"));
+        const bool noList = told.contains(QStringLiteral(" defines no "));
         EXPECT_EQ(row.load(), !noList);
         ExpectOneBox(platform, QStringLiteral("Information..."), MsgIcon::Information, told);
         const QString list = QLatin1String(row.file).mid(7).chopped(3);
