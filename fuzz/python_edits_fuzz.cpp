@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString made = QStringLiteral("fz%1").arg(++fresh);
         if (step == 0 && entry >= 0) {
             lines[entry].replace(u'"' + id + u'"', u'"' + made + u'"');
-        } else if (step == 1 && entry >= 0) {
+        } else if (step == 1 && entry >= 0 && !PythonEntryCommaShared(lines, entry)) {
             const std::vector<int> spanOf = SpanOf(source);
             if (const PythonSource::Span* span = OwnSpan(source, spanOf, lines.origin(entry))) {
                 const QHash<QString, int> own =

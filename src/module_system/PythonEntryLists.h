@@ -36,12 +36,12 @@ struct PythonEntryRows {
         texts.append(text);
         lines.append(line);
     }
-    // An element inserted into the table at `line` moves the entries from
-    // there on one index down; the rows follow them.
-    void elementInserted(int line) {
+    // `count` elements inserted into the table at `line` move the entries
+    // from there on as many indexes down; the rows follow them.
+    void elementInserted(int line, int count = 1) {
         for (int& l : lines) {
             if (l >= line)
-                ++l;
+                l += count;
         }
     }
 };

@@ -1,25 +1,136 @@
 #include "module_system/PythonEntryTable.h"
 
 #include "module_system/PythonEntryLists.h"
+#include "module_system/PythonListScan.h"
 #include "module_system/PythonText.h"
 
 #include <algorithm>
 
-void InsertPythonEntry(PythonLines& lines, int& max, int at, const QString& entry, int* lastEntry) {
+namespace {
+
+// A list laid out comma first parts its entries by commas that lead the
+// lines ("\n , [\"b\", ...]" or a comma on a line of its own), each read as
+// an element of its own; its entries have no comma behind them. An entry
+// that goes or comes must take such a comma along or bring one, or Python
+// reads two commas in a row, or none between two entries.
+
+QStringView CodeOf(QStringView element) {
+    return TrimPythonEnd(TrimPythonStart(CutPythonComment(element)));
+}
+
+bool LeadsWithComma(QStringView element) {
+    return CodeOf(element).startsWith(u',');
+}
+
+bool IsLoneComma(QStringView element) {
+    return CodeOf(element) == u",";
+}
+
+// The nearest element before `index` that holds code (comment and blank
+// lines hold none), -1 if none does.
+int CodeBefore(PythonListedLines lines, int index) {
+    for (int i = index - 1; i >= 0; --i) {
+        if (!CodeOf(lines[i]).isEmpty())
+            return i;
+    }
+    return -1;
+}
+
+// Whether the element that holds code next at or behind `from` begins with
+// a comma: the comma that parts what stands before it from what follows.
+bool CommaLeadsFrom(PythonListedLines lines, int from) {
+    for (int i = from; i < lines.size(); ++i) {
+        if (!CodeOf(lines[i]).isEmpty())
+            return LeadsWithComma(lines[i]);
+    }
+    return false;
+}
+
+// The element that holds the comma that must go with the entry at `index`:
+// of an entry that has no comma behind it but a comma behind it on another
+// line, the comma line before it, else (the list's first entry) the one
+// behind it. -1 when no comma must go along; -2 when the comma that must go
+// shares its line with other code.
+int CommaGoingWith(PythonListedLines lines, int index) {
+    if (CodeOf(lines[index]).endsWith(u',') || !CommaLeadsFrom(lines, index + 1))
+        return -1;
+    const int before = CodeBefore(lines, index);
+    if (before >= 0 && IsLoneComma(lines[before]))
+        return before;
+    for (int i = index + 1; i < lines.size(); ++i) {
+        if (!CodeOf(lines[i]).isEmpty())
+            return IsLoneComma(lines[i]) ? i : -2;
+    }
+    return -2;
+}
+
+} // namespace
+
+bool PythonEntryCommaShared(PythonListedLines lines, int index) {
+    return CommaGoingWith(lines, index) == -2;
+}
+
+namespace {
+
+void Remove(PythonLines& lines, int& max, int index, int* lastEntry) {
+    lines.removeAt(index);
+    --max;
+    if (lastEntry && index <= *lastEntry)
+        --*lastEntry;
+}
+
+} // namespace
+
+int InsertPythonEntry(PythonLines& lines, int& max, int at, const QString& entry, int* lastEntry) {
     at = std::clamp<int>(at, 0, int(lines.size()));
-    lines.insert(at, entry);
-    ++max;
+    // Behind an entry whose comma stands on a line of its own, the new entry
+    // comes comma first too: a comma of its own before it, none behind it.
+    // Behind such a comma line (before the list's end entry), the two go in
+    // before that line, so that the line stays with what it leads.
+    const int before = CodeBefore(lines, at);
+    int commaAt = -1;
+    if (before >= 0 && IsLoneComma(lines[before]) && CodeBefore(lines, before) >= 0 &&
+        !CodeOf(lines[CodeBefore(lines, before)]).endsWith(u','))
+        commaAt = before;
+    else if (before >= 0 && CommaLeadsFrom(lines, at))
+        commaAt = at;
+    if (commaAt < 0) {
+        lines.insert(at, entry);
+        ++max;
+        if (lastEntry)
+            *lastEntry = std::max(*lastEntry + 1, at);
+        return at;
+    }
+    QString text = entry;
+    RemoveTrailingComma(text);
+    lines.insert(commaAt, text);
+    // The comma stands where the entry's bracket stands.
+    lines.insert(commaAt, entry.left(PythonIndentWidth(entry)) + u',');
+    max += 2;
     if (lastEntry)
-        *lastEntry = std::max(*lastEntry + 1, at);
+        *lastEntry = commaAt <= *lastEntry ? *lastEntry + 2 : commaAt + 1;
+    return commaAt + 1;
+}
+
+void ReplacePythonEntry(PythonLines& lines, int index, const QString& entry) {
+    QString text = entry;
+    if (!CodeOf(lines[index]).endsWith(u',') && CommaLeadsFrom(lines, index + 1))
+        RemoveTrailingComma(text);
+    lines[index] = std::move(text);
 }
 
 bool DeletePythonEntry(PythonLines& lines, int& max, int index, QChar opener, int* lastEntry) {
     if (index < 0 || index >= lines.size() || !IsOnePythonEntry(lines[index], opener))
         return false;
-    lines.removeAt(index);
-    --max;
-    if (lastEntry && index <= *lastEntry)
-        --*lastEntry;
+    const int comma = CommaGoingWith(lines, index);
+    if (comma == -2)
+        return false;
+    // The later one first, so that the other keeps its index.
+    if (comma > index)
+        Remove(lines, max, comma, lastEntry);
+    Remove(lines, max, index, lastEntry);
+    if (comma >= 0 && comma < index)
+        Remove(lines, max, comma, lastEntry);
     return true;
 }
 
@@ -49,8 +160,10 @@ PythonEntryRefusal CheckPythonEntryDelete(PythonListedLines lines, int line, int
         return refusal;
     if (line >= lines.size() || !lines.isEntry(line, opener))
         return PythonEntryRefusal::NoSelection;
-    return IsOnePythonEntry(lines[line], opener) ? PythonEntryRefusal::None
-                                                 : PythonEntryRefusal::NotOneElement;
+    if (!IsOnePythonEntry(lines[line], opener))
+        return PythonEntryRefusal::NotOneElement;
+    return PythonEntryCommaShared(lines, line) ? PythonEntryRefusal::CommaShared
+                                               : PythonEntryRefusal::None;
 }
 
 int PythonEndInsertLine(PythonListedLines lines, int max, int marker,
@@ -80,15 +193,17 @@ PythonRewriteResult RewriteAllPythonEntries(PythonLines& lines, int max, const Q
             ++result.skipped;
             continue;
         }
-        auto text = step(line, lines[line]);
+        const auto text = step(line, lines[line]);
         if (!text) {
             ++result.skipped;
-        } else if (*text == lines[line]) {
-            ++result.unchanged;
-        } else {
-            lines[line] = std::move(*text);
-            ++result.rewritten;
+            continue;
         }
+        const QString before = lines[line];
+        ReplacePythonEntry(lines, line, *text);
+        if (lines[line] == before)
+            ++result.unchanged;
+        else
+            ++result.rewritten;
     }
     return result;
 }

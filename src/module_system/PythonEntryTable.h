@@ -15,19 +15,41 @@
 // is, and the rewrite-all pass. Every module-system editor changes its table
 // through these.
 
-// Inserts `entry` at index `at` (max + 1 appends); max grows by 1, and so does
-// the last-entry marker when the table has one (`lastEntry`), unless the entry
-// goes behind it and becomes the last entry itself.
-void InsertPythonEntry(PythonLines& lines, int& max, int at, const QString& entry,
-                       int* lastEntry = nullptr);
+// In a list laid out comma first, a comma that leads a line (or stands on a
+// line of its own) parts two entries; it is an element of its own, and the
+// entries have no comma behind them. Inserting, replacing and deleting keep
+// one comma between every two entries there too, without touching the lines
+// of the entries around.
+
+// Inserts `entry` (written with a comma behind it) at index `at` (max + 1
+// appends) and returns the index it went to; max grows by 1, and so does the
+// last-entry marker when the table has one (`lastEntry`), unless the entry
+// goes behind it and becomes the last entry itself. Behind an entry whose
+// comma stands on the next line, the entry goes in comma first: an element
+// "," before it, no comma behind it, and max grows by 2.
+int InsertPythonEntry(PythonLines& lines, int& max, int at, const QString& entry,
+                      int* lastEntry = nullptr);
+
+// Stores `entry` (written with a comma behind it) in place of the entry at
+// `index`: without that comma where the entry had none and a comma leads the
+// next line of code.
+void ReplacePythonEntry(PythonLines& lines, int index, const QString& entry);
 
 // Removes the entry at `index`; max falls by 1, and the last-entry marker
-// when the entry lay at or before it. Refuses (returns false, changes nothing)
-// an element that is not exactly one entry (IsOnePythonEntry): removing the
-// first line of an entry the loader could not join would leave the rest of it
-// behind, and removing a line of two entries would take the other one along.
+// when the entry lay at or before it. Of an entry whose comma stands on
+// another line, the comma line goes along (max falls by 2). Refuses (returns
+// false, changes nothing) an element that is not exactly one entry
+// (IsOnePythonEntry): removing the first line of an entry the loader could not
+// join would leave the rest of it behind, and removing a line of two entries
+// would take the other one along; and an entry whose comma must go along
+// but shares its line with other code (PythonEntryCommaShared).
 bool DeletePythonEntry(PythonLines& lines, int& max, int index, QChar opener,
                        int* lastEntry = nullptr);
+
+// Whether deleting the entry at `index` would have to take along a comma that
+// leads a line of other code (", helper(...)" laid out comma first): only
+// part of that line could go.
+bool PythonEntryCommaShared(PythonListedLines lines, int index);
 
 // Why the shown entry may not serve as the model of a new one or be deleted.
 enum class PythonEntryRefusal {
@@ -35,7 +57,8 @@ enum class PythonEntryRefusal {
     Hardwired,    // it lies at or above the hard-wired marker
     NoSelection,  // no row is selected or the row has no entry
     Unreadable,   // model only: it could not be read completely
-    NotOneElement // delete only: it is not exactly one entry (IsOnePythonEntry)
+    NotOneElement, // delete only: it is not exactly one entry (IsOnePythonEntry)
+    CommaShared    // delete only: its comma must go along but shares a line (PythonEntryCommaShared)
 };
 // Whether the entry at table index `line` (-1: none shown), selected as list
 // row `row` (-1: none) and read completely or not (`complete`), may be the

@@ -24,7 +24,11 @@ void AppendIndented(QString& entry, QStringView text) {
     AppendJoined(entry, rest);
 }
 
-bool AddTrailingComma(QString& entry) {
+namespace {
+
+// Where the code of an entry ends: behind its last character that is no
+// blank outside strings, before its comment; 0 for none.
+qsizetype CodeEnd(const QString& entry) {
     qsizetype codeEnd = 0;
     PySourceState state;
     PySourceLine info;
@@ -37,9 +41,24 @@ bool AddTrailingComma(QString& entry) {
         }
         return true;
     });
+    return codeEnd;
+}
+
+} // namespace
+
+bool AddTrailingComma(QString& entry) {
+    const qsizetype codeEnd = CodeEnd(entry);
     if (codeEnd == 0 || entry[codeEnd - 1] == u',')
         return false;
     entry.insert(codeEnd, u',');
+    return true;
+}
+
+bool RemoveTrailingComma(QString& entry) {
+    const qsizetype codeEnd = CodeEnd(entry);
+    if (codeEnd == 0 || entry[codeEnd - 1] != u',')
+        return false;
+    entry.remove(codeEnd - 1, 1);
     return true;
 }
 

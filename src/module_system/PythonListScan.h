@@ -31,6 +31,9 @@ void AppendIndented(QString& entry, QStringView text);
 // code gets a trailing comma when it has none ("[a] [b]" would index a and
 // "(a) (b)" call it, not give two entries). Returns whether it got one.
 bool AddTrailingComma(QString& entry);
+// Takes the comma behind an entry's code away (its comment stays), for an
+// entry whose comma stands on a line of its own; returns whether it had one.
+bool RemoveTrailingComma(QString& entry);
 
 inline bool IsClosingBracket(QChar c) {
     return c == u']' || c == u')' || c == u'}';

@@ -286,6 +286,10 @@ int TableBuilder::readListLine(int i) {
         return end + 1;
     }
     const bool toldComma = code.startsWith(u',') && i > m_toldUpTo && tellLeadingComma(i);
+    // The entry before a comma that leads a line (laid out comma first) has
+    // its comma: it gets none more when the literal closes behind it.
+    if (code.startsWith(u','))
+        m_last.element = -1;
     // A statement among the entries ("x = 1", "def f():"), which Python can't
     // read, stays as its line. Only in a list that closes: in one that does
     // not, what follows the damage may be code behind the list.
@@ -736,7 +740,7 @@ void TableBuilder::tellEntriesBehind(int i) {
     const bool behindEntry = end >= 0 && end + 1 == piece;
     const bool repeated = behindEntry && m_scan.code(piece) == m_scan.code(end);
     const int at = behindEntry && !repeated ? end : piece;
-    const QStringView entry = line(m_lastEntryFirst);
+    const QStringView entry = behindEntry ? line(m_lastEntryFirst) : QStringView();
     tell(at, (repeated      ? EntryLineRepeated(entry, end)
               : behindEntry ? EntryClosesEarly(entry, m_lastEntryFirst, close)
                             : EntryWithoutFirstLine(close)) +

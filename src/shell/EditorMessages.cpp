@@ -77,6 +77,14 @@ QString IncompleteEntryText(const QString& kind, const QString& use) {
            QStringLiteral("!");
 }
 
+QString CommaSharedText(const QString& kind, const QString& file) {
+    return QStringLiteral("The comma behind the entry of this ") + kind +
+           QStringLiteral(" leads a line with other code in ") + file +
+           QStringLiteral(" (the list is written comma first), so deleting it here would damage "
+                          "the file. Please delete it in ") +
+           file + QStringLiteral(" itself!");
+}
+
 void RefuseIncompleteEntry(const QString& kind, const QString& file, const QString& told,
                            bool pythonRefuses) {
     RefuseInput(QStringLiteral("The entry of this ") + kind +

@@ -44,6 +44,10 @@ void RefuseUnreadableField(const QString& field, const QString& file);
 // "The entry of this <kind> could not be read completely, so it can't be
 // <use>!" (`use`: "updated", "used as a template").
 QString IncompleteEntryText(const QString& kind, const QString& use);
+// Why the `kind` shown can't be deleted: in `file`, laid out comma first, the
+// comma behind its entry leads a line with other code, which would have to go
+// in part.
+QString CommaSharedText(const QString& kind, const QString& file);
 // Refuses the `kind` just shown, which could not be read completely, for an
 // update or as a template, tells on which line it stands and what is wrong
 // (`told`: "Line 12: the entry ..."), and asks to check its syntax in `file`

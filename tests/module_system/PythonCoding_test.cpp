@@ -2,10 +2,10 @@
 
 #include "platform/gui/Controls.h"
 #include "shell/EditorFactories.h"
+#include "support/Pythons.h"
 #include "support/UserInput.h"
 
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -48,38 +48,6 @@ const TypedText Typed[] = {
     {&Troop, nullptr, "", "Farmer", nullptr, nullptr},
     {&Template, nullptr, "", "Enemy", "Čech 敌人", nullptr, 1},
 };
-
-// Whether `python` ran with `args` and ended well; `said` learns its output.
-bool RunPython(const QString& python, const QStringList& args, QString& said) {
-    QProcess run;
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(python, args);
-    const bool ran = run.waitForFinished(60000) && run.exitCode() == 0;
-    said = QString::fromUtf8(run.readAll());
-    return ran;
-}
-
-// pyenv's python2 or python3 (its shims on the PATH are slow, and fail
-// without a version), else the one on the PATH; empty where there is none.
-QString FindPython(const QString& major) {
-    const QDir pyenv(QDir::homePath() + QStringLiteral("/.pyenv/versions"));
-    QStringList tried;
-    for (const QString& version : pyenv.entryList({major + u'*'}, QDir::Dirs))
-        tried.append(pyenv.filePath(version + QStringLiteral("/bin/python") + major));
-    QString said;
-    for (const QString& python : tried << QStringLiteral("python") + major) {
-        if (RunPython(python, {QStringLiteral("-V")}, said))
-            return python;
-    }
-    return QString();
-}
-
-// Imports the module named by argv[2] from the folder argv[1] as far as
-// Python reads it: a SyntaxError fails, the module's own imports (not here)
-// do not.
-const QString ReadModule = QStringLiteral(
-    "import sys\nsys.path.insert(0, sys.argv[1])\ntry:\n    __import__(sys.argv[2])\n"
-    "except SyntaxError:\n    raise\nexcept Exception:\n    pass\n");
 
 class TypedInFile : public ModuleSystemTest {
 protected:
@@ -157,10 +125,7 @@ TEST_F(TypedInFile, AsPythonReadsIt) {
             EXPECT_EQ(line == was, !t.typed);
             for (QString said; const QString& python : pythons)
                 EXPECT_TRUE(python.isEmpty() ||
-                            (RunPython(python,
-                                       {QStringLiteral("-B"), QStringLiteral("-c"), ReadModule,
-                                        copy.folder(), file.chopped(3)},
-                                       said)))
+                            PythonReadsModule(python, copy.folder(), file.chopped(3), said))
                     << said.toStdString();
             before = after;
         }

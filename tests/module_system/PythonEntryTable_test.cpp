@@ -47,6 +47,9 @@ TEST(PythonEntryTable, DeleteRefusesWhatIsNotExactlyOneEntry) {
         EXPECT_FALSE(DeletePythonEntry(lines, max, index, u'[')) << index;
     EXPECT_EQ(max, 5);
     EXPECT_TRUE(DeletePythonEntry(lines, max, 4, u'('));
+    // Laid out comma first, the comma that would go along leads a helper's call.
+    PythonLines shared(Table({"troops = [", "[\"a\",0]", ", helper(1,", "2)", "]"}));
+    EXPECT_FALSE(DeletePythonEntry(shared, max, 1, u'['));
 }
 
 TEST(PythonEntryTable, AtTheEndFallsBackToTheLastEntryBeforeTheMarker) {

@@ -13,6 +13,7 @@
 #include "platform/TextFile.h"
 
 #include "PythonEditorFixture.h"
+#include "support/Pythons.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -98,6 +99,17 @@ protected:
         const ModuleCopy& files = s.folder || s.text ? *this->other : this->copy;
         ASSERT_TRUE(ShowActive(this->window));
         const QByteArray original = files.read(QLatin1String(e.file));
+        // What python2 and python3 read before the edits, they read after the saves.
+        static const QStringList pythons{FindPython(QStringLiteral("2")),
+                                         FindPython(QStringLiteral("3"))};
+        const auto reads = [&](const QString& python) {
+            QString said;
+            return python.isEmpty() || PythonReadsModule(python, files.folder(),
+                                                         QLatin1String(e.file).chopped(3), said);
+        };
+        QList<bool> pythonRead;
+        for (const QString& python : pythons)
+            pythonRead.append(reads(python));
         for (const QString& step : QString::fromLatin1(s.steps).split(u' ')) {
             const QString what = step.section(u':', 0, 0);
             QString from = step.section(u':', 1).section(u'=', 0, 0);
@@ -147,6 +159,8 @@ protected:
         }
         EXPECT_EQ(FromFileBytes(files.read(QLatin1String(e.file))), FromFileBytes(expected));
         EXPECT_EQ(this->plat.errors(), QStringList());
+        for (qsizetype k = 0; k < pythons.size(); ++k)
+            EXPECT_TRUE(!pythonRead[k] || reads(pythons[k])) << pythons[k].toStdString();
     }
 };
 
@@ -235,6 +249,15 @@ const Sequence TroopSequences[] = {
      nullptr,
      "x\ntroops = [\n [\"b\",\"B\",\"Bs\",0,\n [\"c\",\"C\",\"Cs\",0,0,0,0,[],0,0,0,0],\n]\n",
      "Line 3: the entry \"b\""},
+    // Laid out comma first: what goes takes its comma along, what comes brings one.
+    {"CommaFirstInABlock",
+     "del:c add:b=n save",
+     {{" , [\"c\",\"C\",\"Cs\",0,0,0,0,[],0,0,0]\n", " ,\n{n}\n"}},
+     nullptr,
+     "x\ntroops = [\n [\"a\",\"A\",\"As\",0,0,0,0,[],0,0,0],\n]\ntroops += [\n "
+     "[\"b\",\"B\",\"Bs\",0,0,0,0,"
+     "[],0,0,0]\n , [\"c\",\"C\",\"Cs\",0,0,0,0,[],0,0,0]\n ,\n "
+     "[\"d\",\"D\",\"Ds\",0,0,0,0,[],0,0,0]\n]\n"},
 };
 // Upgrade calls with a comma before the closing bracket are the troop's own.
 const char* const Piper = "  [\"piper\",\"Piper\",\"Pipers\",0,no_scene,reserved,fac_commoners,[],"
@@ -284,6 +307,13 @@ const Sequence ItemSequences[] = {
     {"RepeatedLinesBetweenTwoEditsStay",
      "ren:oil=oil2 ren:wine=wine2 save",
      {{Oil, "{oil2}\n"}, {Wine, "{wine2}\n"}}},
+    {"CommaFirst",
+     "del:a end:b=n save",
+     {{" [\"a\",\"A\",[],0,0,1,0,0]\n ,\n", ""},
+      {"0]\n , [\"items_end\"", "0]\n ,\n{n}\n , [\"items_end\""}},
+     nullptr,
+     "x\nitems = [\n [\"a\",\"A\",[],0,0,1,0,0]\n ,\n [\"b\",\"B\",[],0,0,1,0,0]\n , "
+     "[\"items_end\",\"E\",[],0,0,1,0,0]\n]\n"},
 };
 const Sequence TemplateSequences[] = {
     {"SixFieldsAreNamedAtOpen",
@@ -301,6 +331,11 @@ const Sequence TemplateSequences[] = {
     {"RepeatedLinesBetweenTwoEditsStay",
      "ren:looters=l2 scan ren:raiders=r2 save save",
      {{Looters, "{l2} #a\n"}, {Raiders, "{r2} #b\n"}}},
+    {"CommaFirstBeforeTheClosingComma",
+     "del:b ren:a=a2 add:a2=n save",
+     {{" (\"a\",\"A\",0,0,0,0,[])\n , (\"b\",\"B\",0,0,0,0,[])\n", "{a2}\n ,\n{n}\n"}},
+     nullptr,
+     "x\nparty_templates = [\n (\"a\",\"A\",0,0,0,0,[])\n , (\"b\",\"B\",0,0,0,0,[])\n ,\n]\n"},
 };
 
 // A list in blocks: "troops = [", then blocks that "troops += [" adds.

@@ -1,5 +1,6 @@
 #include "ms_editors/items/PythonItemLists.h"
 
+#include "module_system/PythonEntryTable.h"
 #include "module_system/PythonText.h"
 #include "ms_editors/items/PythonItemEntry.h"
 
@@ -66,9 +67,12 @@ PythonItemTypeFilter FilterPythonItemsByType(PythonListedLines lines, int max, c
 
 PythonItemRefusal CheckPythonItemDelete(const QStringList& lines, int hardwired, int line) {
     const PythonItemRefusal refusal = CheckStoredEntry(lines, hardwired, line);
-    if (refusal == PythonItemRefusal::None && !IsOnePythonEntry(lines[line], ItemRows.opener))
+    if (refusal != PythonItemRefusal::None)
+        return refusal;
+    if (!IsOnePythonEntry(lines[line], ItemRows.opener))
         return PythonItemRefusal::NotWhole;
-    return refusal;
+    return PythonEntryCommaShared(lines, line) ? PythonItemRefusal::CommaShared
+                                               : PythonItemRefusal::None;
 }
 
 PythonItemRefusal CheckPythonItemTemplate(const QStringList& lines, int hardwired, int line) {

@@ -35,6 +35,7 @@ enum class PythonItemRefusal {
     NoEntry,    // no entry is chosen (or the element is no entry any more)
     Unreadable, // template only: the entry cannot be read completely
     NotWhole,   // delete only: the element is not exactly one entry (IsOnePythonEntry)
+    CommaShared, // delete only: its comma must go along but shares a line (PythonEntryCommaShared)
 };
 // Checks the entry stored at `line` (-1 for none) before it is deleted.
 PythonItemRefusal CheckPythonItemDelete(const QStringList& lines, int hardwired, int line);

@@ -537,33 +537,35 @@ bool frmPythonItems::UpdatePythonItem(bool showMessage) {
     const PythonItem item = formItem();
     const QString entry = BuildPythonItemEntry(item);
     if (ItemAddMode) {
-        InsertPythonEntry(PyItemLines, PyItemMax, InsertItemLine, entry);
-        listNewItem();
+        const int max = PyItemMax;
+        InsertItemLine = InsertPythonEntry(PyItemLines, PyItemMax, InsertItemLine, entry);
+        listNewItem(PyItemMax - max);
         SetItemAddMode(false);
         if (showMessage)
             ShowResult(
                 QStringLiteral("Item added..."),
                 PythonEntryAddedText(QStringLiteral("Item"), PyItemFileLine(InsertItemLine), id),
-                entry);
+                PyItemLines[InsertItemLine]);
     } else {
-        PyItemLines[CurItemLine] = entry;
+        ReplacePythonEntry(PyItemLines, CurItemLine, entry);
         m_shownItem = PythonItemAsShown(ParsePythonItem(entry).item, m_lists);
         const int r = lstItems->listIndex();
         SetRowText(lstItems, m_rows.texts, r,
                    PythonEntryRow(ItemRows, r + 1, id, PythonEntryName(entry)));
         if (showMessage)
             ShowResult(QStringLiteral("Item updated..."),
-                       PythonEntryUpdatedText(QStringLiteral("Item"), r, id), entry);
+                       PythonEntryUpdatedText(QStringLiteral("Item"), r, id),
+                       PyItemLines[CurItemLine]);
     }
     UnsavedItems = true;
     return true;
 }
 
-void frmPythonItems::listNewItem() {
+void frmPythonItems::listNewItem(int inserted) {
     const QString id = txtItemID->text();
     if (ItemFilterOn && !id.contains(txtFilter->text())) {
         // The new item does not pass the filter: it joins the list as it is.
-        m_rows.elementInserted(InsertItemLine);
+        m_rows.elementInserted(InsertItemLine + 1 - inserted, inserted);
         const QString row = PythonEntryRow(ItemRows, m_rows.count(), id, txtItemName->text());
         m_rows.append(row, InsertItemLine);
         lstItems->addItem(row);
@@ -615,6 +617,10 @@ bool frmPythonItems::entryUsable(PythonItemRefusal check, bool asTemplate) {
     case PythonItemRefusal::NotWhole:
         RefuseInput(QStringLiteral("The entry of this item could not be read as one entry, so it "
                                    "can't be deleted here. Please delete it in module_items.py!"));
+        break;
+    case PythonItemRefusal::CommaShared:
+        RefuseInput(
+            CommaSharedText(QStringLiteral("item"), QStringLiteral("module_items.py")));
         break;
     case PythonItemRefusal::NoEntry:
         if (asTemplate)

@@ -74,7 +74,9 @@ private:
     void showNewListRows();
     PythonItem formItem() const;
     bool formAcceptable();
-    void listNewItem();
+    // Lists the item just inserted at InsertItemLine with `inserted`
+    // elements (a comma line may have gone in before it).
+    void listNewItem(int inserted);
     // Says why the chosen entry may not serve as a template (or be deleted);
     // returns whether it may.
     bool entryUsable(PythonItemRefusal check, bool asTemplate);

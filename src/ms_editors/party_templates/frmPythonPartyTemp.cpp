@@ -484,7 +484,7 @@ bool frmPythonPartyTemp::UpdatePythonPT(bool showMessage) {
     const QString id = txtPTID->text();
     const QString entry = BuildPythonPTEntry(formPT());
     if (PTAddMode) {
-        InsertPythonEntry(PyPTLines, PyPTMax, InsertPTLine, entry, &PyPTLastEntry);
+        InsertPTLine = InsertPythonEntry(PyPTLines, PyPTMax, InsertPTLine, entry, &PyPTLastEntry);
         FillPTList();
         // Showing the new row ends add mode.
         lstPT->setListIndex(int(m_ptRows.lines.indexOf(InsertPTLine)));
@@ -496,7 +496,7 @@ bool frmPythonPartyTemp::UpdatePythonPT(bool showMessage) {
                        PyPTLines[InsertPTLine]);
         InsertPTLine = -1;
     } else {
-        PyPTLines[CurPTLine] = entry;
+        ReplacePythonEntry(PyPTLines, CurPTLine, entry);
         m_shownPT = ParsePythonPT(entry).pt;
         const int r = lstPT->listIndex();
         SetRowText(lstPT, m_ptRows.texts, r,
@@ -562,6 +562,10 @@ void frmPythonPartyTemp::cmdDelete_Click() {
         refusal(QStringLiteral("The entry of this party template spans lines that could not be "
                                "joined, so it can't be deleted here. Please delete it in "
                                "module_party_templates.py!"));
+        return;
+    case PythonPTRefusal::CommaShared:
+        refusal(CommaSharedText(QStringLiteral("party template"),
+                                QStringLiteral("module_party_templates.py")));
         return;
     case PythonPTRefusal::None:
         break;

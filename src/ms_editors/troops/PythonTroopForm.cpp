@@ -123,6 +123,9 @@ bool RefusePythonTroopDelete(PythonEntryRefusal refusal) {
                                    "entry shares its line), so deleting it here would damage the "
                                    "file. Please delete it in module_troops.py itself!"));
         break;
+    case PythonEntryRefusal::CommaShared:
+        RefuseInput(CommaSharedText(QStringLiteral("troop"), TroopsFile));
+        break;
     default:
         ShowInformation(QStringLiteral("Select a troop to delete!"));
         break;

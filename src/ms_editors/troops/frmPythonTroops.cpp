@@ -512,13 +512,15 @@ bool frmPythonTroops::UpdatePythonTroop(bool showMessage) {
     const QString oldId = m_shownTroop.id;
     int leadingToOldId = 0;
     if (adding) {
-        InsertPythonEntry(PyTroopLines, PyTroopMax, InsertTroopLine, entry, &PyTroopLastEntry);
-        listNewTroop();
+        const int max = PyTroopMax;
+        InsertTroopLine =
+            InsertPythonEntry(PyTroopLines, PyTroopMax, InsertTroopLine, entry, &PyTroopLastEntry);
+        listNewTroop(PyTroopMax - max);
         EnableTroopButtons(false);
         WriteUpgradeLine(PyTroopLines, PyTroopMax, id, u1, u2);
     } else {
         if (entryChanged) {
-            PyTroopLines[CurTroopLine] = entry;
+            ReplacePythonEntry(PyTroopLines, CurTroopLine, entry);
             m_shownTroop = PythonTroopAsShown(ParsePythonTroop(entry).troop, m_flagRows);
         }
         const int r = lstTroops->listIndex();
@@ -536,7 +538,7 @@ bool frmPythonTroops::UpdatePythonTroop(bool showMessage) {
         ShowResult(
             QStringLiteral("Troop added..."),
             PythonEntryAddedText(QStringLiteral("Troop"), PyTroopFileLine(InsertTroopLine), id),
-            entry);
+            PyTroopLines[InsertTroopLine]);
     } else if (showMessage) {
         ShowResult(QStringLiteral("Troop updated..."),
                    PythonEntryUpdatedText(QStringLiteral("Troop"), lstTroops->listIndex(), id,
@@ -546,12 +548,12 @@ bool frmPythonTroops::UpdatePythonTroop(bool showMessage) {
     return true;
 }
 
-void frmPythonTroops::listNewTroop() {
+void frmPythonTroops::listNewTroop(int inserted) {
     const QString id = txtTroopID->text();
     const QString filter = txtFilterTroops->text();
     if (TroopFilterActive && !StrContains(id, filter)) {
         // The new troop does not pass the filter: it joins the list as it is.
-        m_troopRows.elementInserted(InsertTroopLine);
+        m_troopRows.elementInserted(InsertTroopLine + 1 - inserted, inserted);
         // Rows of a filtered list are numbered by their place in it.
         const QString row =
             PythonEntryRow(TroopRows, m_troopRows.count() + 1, id, txtTroopName->text());

@@ -88,7 +88,9 @@ private:
     void showComputedFields(const PythonTroop& troop);
     void showItemCount();
     void selectShownRowQuietly();
-    void listNewTroop();
+    // Lists the troop just inserted at InsertTroopLine with `inserted`
+    // elements (a comma line may have gone in before it).
+    void listNewTroop(int inserted);
 
     // The View menu with its settings, and the filters of the troop and item lists.
     EditorView m_view{this};
