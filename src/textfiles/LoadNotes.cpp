@@ -33,11 +33,11 @@ void ShowCountMismatch(const QString& fileName, int count, int found, const QStr
 void ShowCountWords(const QString& fileName, const QString& countLine, qsizetype numbers, int found,
                     const QString& kind) {
     const QString kinds = kind + QLatin1Char('s');
-    MsgBox(QStringLiteral("Line 2 of your ") + fileName + QStringLiteral(" holds ") +
-           QString::number(numbers) + QStringLiteral(" numbers where it holds the number of ") +
-           kinds + QStringLiteral(":\r\n") + CutLongLine(countLine) +
-           QStringLiteral("\r\nAfter loading all lines, ") + QString::number(found) +
-           QLatin1Char(' ') + kinds + QStringLiteral(" have been found!") +
+    MsgBox(QStringLiteral("Line 2 of your ") + fileName +
+           QStringLiteral(", which holds the number of ") + kinds + QStringLiteral(", holds ") +
+           QString::number(numbers) + QStringLiteral(" numbers where the game writes one:\r\n") +
+           CutLongLine(countLine) + QStringLiteral("\r\nAfter loading all lines, ") +
+           QString::number(found) + QLatin1Char(' ') + kinds + QStringLiteral(" have been found!") +
            CountCorrected(fileName, kind));
 }
 

@@ -244,7 +244,7 @@ QString CountWordsNote(const LoadNotes& notes, qsizetype number, const QString& 
                        const QString& text) {
     return notes.line(number) + QStringLiteral(", the ") + what + QStringLiteral(" of ") +
            ItemID.last() + QStringLiteral(", holds ") + QString::number(NumberWords(text)) +
-           QStringLiteral(" numbers where a count holds one:\r\n") + text +
+           QStringLiteral(" numbers where the game writes one:\r\n") + text +
            QStringLiteral("\r\nThe line may have been damaged, or a line of the item lost, "
                           "emptied or put in, so its lines were read shifted;");
 }

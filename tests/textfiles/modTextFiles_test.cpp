@@ -205,8 +205,8 @@ TEST_P(SavedFiles, ACountLineOfTwoNumbersIsToldAndCorrected) {
     lines[1] = "1 9\r";
     module.write(f.file, lines.join('\n'));
     ASSERT_TRUE(f.load());
-    expectOneBoxBeginning("Line 2 of your " + f.file +
-                          " holds 2 numbers where it holds the number");
+    expectOneBoxBeginning("Line 2 of your " + f.file + ", which holds the number of " + kind +
+                          "s, holds 2 numbers where the game writes one:\r\n1 9\r\n");
     ASSERT_TRUE(saveAnswering(MsgAnswer::No));
     EXPECT_EQ(module.read(f.file).split('\n')[1].trimmed(), QByteArray::number(*f.max + 1));
 }
