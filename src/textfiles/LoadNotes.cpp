@@ -16,12 +16,29 @@ QString CountSaysFound(const QString& fileName, const QString& said, int found,
 constexpr qsizetype NotesTold = 5;
 } // namespace
 
-void ShowCountMismatch(const QString& fileName, int count, int found, const QString& kind) {
-    MsgBox(CountSaysFound(fileName, QString::number(count), found, kind + QLatin1Char('s')) +
-           QStringLiteral("\r\n\r\nThe editor will correct the ") + kind +
+namespace {
+QString CountCorrected(const QString& fileName, const QString& kind) {
+    return QStringLiteral("\r\n\r\nThe editor will correct the ") + kind +
            QStringLiteral(" count (line 2) in your ") + fileName +
            QStringLiteral(" next time you hit the save button in the ") + kind +
-           QStringLiteral(" editor."));
+           QStringLiteral(" editor.");
+}
+} // namespace
+
+void ShowCountMismatch(const QString& fileName, int count, int found, const QString& kind) {
+    MsgBox(CountSaysFound(fileName, QString::number(count), found, kind + QLatin1Char('s')) +
+           CountCorrected(fileName, kind));
+}
+
+void ShowCountWords(const QString& fileName, const QString& countLine, qsizetype numbers, int found,
+                    const QString& kind) {
+    const QString kinds = kind + QLatin1Char('s');
+    MsgBox(QStringLiteral("Line 2 of your ") + fileName +
+           QStringLiteral(", which holds the number of ") + kinds + QStringLiteral(", holds ") +
+           QString::number(numbers) + QStringLiteral(" numbers where the game writes one:\r\n") +
+           CutLongLine(countLine) + QStringLiteral("\r\nAfter loading all lines, ") +
+           QString::number(found) + QLatin1Char(' ') + kinds + QStringLiteral(" have been found!") +
+           CountCorrected(fileName, kind));
 }
 
 void ShowCountTooSmall(const QString& fileName, int count, int found, const QString& kinds,
@@ -65,6 +82,21 @@ QString LoadNotes::lineOr(const QList<qsizetype>& numbers) const {
     const QString last = told.takeLast();
     return told.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last +
            QStringLiteral(" of your ") + m_fileName;
+}
+
+QString LoadNotes::lineAnd(qsizetype first, qsizetype second) const {
+    return QStringLiteral("Line ") + QString::number(first) + QStringLiteral(" and line ") +
+           QString::number(second) + QStringLiteral(" of your ") + m_fileName;
+}
+
+QString LoadNotes::twoOf(const QList<qsizetype>& numbers) const {
+    QStringList told;
+    for (const qsizetype number : numbers) {
+        told.append(QString::number(number));
+    }
+    const QString last = told.takeLast();
+    return QStringLiteral("Two of lines ") + told.join(QStringLiteral(", ")) +
+           QStringLiteral(" and ") + last + QStringLiteral(" of your ") + m_fileName;
 }
 
 namespace {
@@ -160,6 +192,31 @@ QString HeldRecordNote(const LoadNotes& notes, const QStringList& lines, qsizety
            QStringLiteral(" keeps its number;");
 }
 
+namespace {
+// The lines `at` (counted from 0), each quoted by its number, the first few.
+QString QuotedLines(const QStringList& lines, const QList<qsizetype>& at) {
+    QString text;
+    for (const qsizetype line : at.mid(0, NotesTold)) {
+        text += QStringLiteral("\r\nLine ") + QString::number(line + 1) + QStringLiteral(": ") +
+                lines.at(line);
+    }
+    return at.size() > NotesTold ? text + QStringLiteral("\r\n...") : text;
+}
+
+QList<qsizetype> Numbers(const QList<qsizetype>& at) {
+    QList<qsizetype> numbers;
+    for (const qsizetype line : at) {
+        numbers.append(line + 1);
+    }
+    return numbers;
+}
+
+QString KeptAsLinesOf(const QString& id, const QString& kind) {
+    return QStringLiteral("They stay where they stand and count as lines of ") + id +
+           QStringLiteral(", so that every later ") + kind + QStringLiteral(" keeps its number;");
+}
+} // namespace
+
 QString PutInLineNote(const LoadNotes& notes, const QStringList& lines, qsizetype at,
                       const QString& place, const QString& id, const QString& kind) {
     return notes.line(at + 1) + QStringLiteral(" stands where ") + place +
@@ -174,23 +231,54 @@ QString PutInLineNote(const LoadNotes& notes, const QStringList& lines, qsizetyp
 
 QString PutInLinesNote(const LoadNotes& notes, const QStringList& lines, const QList<qsizetype>& at,
                        const QString& id, const QString& kind) {
-    QList<qsizetype> numbers;
-    for (const qsizetype line : at) {
-        numbers.append(line + 1);
-    }
-    QString text = notes.lineOr(numbers) +
-                   QStringLiteral(" may have been put in among the lines of ") + id +
-                   QStringLiteral(": without any one of them, the lines of ") + id +
-                   QStringLiteral(" hold the rest of it, so the editor cannot tell which:");
-    for (const qsizetype line : at.mid(0, NotesTold)) {
-        text += QStringLiteral("\r\nLine ") + QString::number(line + 1) + QStringLiteral(": ") +
-                lines.at(line);
-    }
-    if (at.size() > NotesTold) {
-        text += QStringLiteral("\r\n...");
-    }
-    return text + QStringLiteral("\r\nThey stay where they stand and count as lines of ") + id +
-           QStringLiteral(", so that every later ") + kind + QStringLiteral(" keeps its number;");
+    return notes.lineOr(Numbers(at)) + QStringLiteral(" may have been put in among the lines of ") +
+           id + QStringLiteral(": without any one of them, the lines of ") + id +
+           QStringLiteral(" hold the rest of it, so the editor cannot tell which:") +
+           QuotedLines(lines, at) + QStringLiteral("\r\n") + KeptAsLinesOf(id, kind);
+}
+
+QString PutInTwoLinesNote(const LoadNotes& notes, const QStringList& lines,
+                          const QList<qsizetype>& at, const QString& id, const QString& kind) {
+    const QString told =
+        at.size() == 2
+            ? notes.lineAnd(at.at(0) + 1, at.at(1) + 1) +
+                  QStringLiteral(" stand among the lines of ") + id +
+                  QStringLiteral(", but cannot be lines of it, while the lines around them hold "
+                                 "the rest of ") +
+                  id + QLatin1Char(':') + QuotedLines(lines, at) +
+                  QStringLiteral("\r\nThe lines may have been put in. ")
+            : notes.twoOf(Numbers(at)) +
+                  QStringLiteral(" may have been put in among the lines of ") + id +
+                  QStringLiteral(": without two of them, the lines of ") + id +
+                  QStringLiteral(" hold the rest of it, so the editor cannot tell which two:") +
+                  QuotedLines(lines, at) + QStringLiteral("\r\n");
+    return told + KeptAsLinesOf(id, kind);
+}
+
+QString PutInFirstLinesNote(const LoadNotes& notes, const QStringList& lines, qsizetype first,
+                            qsizetype second, const QString& id, const QString& kind) {
+    const bool vowel = QStringLiteral("aeiou").contains(kind.left(1));
+    return notes.lineOr(first + 1, second + 1) +
+           QStringLiteral(" may have been put in: each begins ") +
+           (vowel ? QStringLiteral("an ") : QStringLiteral("a ")) + kind +
+           QStringLiteral(", while the lines after them hold the rest of one ") + kind +
+           QStringLiteral(" only, so the editor cannot tell which:") +
+           QuotedLines(lines, {first, second}) + QStringLiteral("\r\n") + KeptAsLinesOf(id, kind);
+}
+
+QString LinesTakenNote(qsizetype from, qsizetype to, const QString& bound, const QString& id,
+                       const QString& kind) {
+    const bool one = to - from == 1;
+    return (one ? QStringLiteral(" line ") + QString::number(from + 1)
+                : QStringLiteral(" lines ") + QString::number(from + 1) +
+                      (to - from == 2 ? QStringLiteral(" and ") : QStringLiteral(" to ")) +
+                      QString::number(to)) +
+           QStringLiteral(", after its lines and before ") + bound +
+           (one ? QStringLiteral(", may be a line of ") : QStringLiteral(", may be lines of ")) +
+           id +
+           (one ? QStringLiteral(" too: it counts as one of its lines, so that every later ")
+                : QStringLiteral(" too: they count as its lines, so that every later ")) +
+           kind + QStringLiteral(" keeps its number;");
 }
 
 QString UnreadableWordNote(const LoadNotes& notes, qsizetype number, const QString& place,

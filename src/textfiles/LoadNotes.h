@@ -10,6 +10,12 @@
 // the `found` records of `kind` ("troop", "item"); no failure, as the next
 // save corrects it.
 void ShowCountMismatch(const QString& fileName, int count, int found, const QString& kind);
+// Tells the user that `countLine`, line 2 of `fileName`, holds `numbers`
+// numbers (two or more), where it holds the number of the records of `kind`
+// ("troop"), of which `found` were read; no failure, as the next save
+// corrects it.
+void ShowCountWords(const QString& fileName, const QString& countLine, qsizetype numbers, int found,
+                    const QString& kind);
 // Tells the user that line 2 of `fileName` announces `count` records of
 // `kinds` ("factions", "parties") while `found` follow it: the `editor` lists
 // the announced ones only, and a save writes the others back as they stand.
@@ -37,6 +43,12 @@ public:
     // "Line 14, line 15 or line 16 of your troops.txt": one of these lines
     // (two or more, counted from 1).
     QString lineOr(const QList<qsizetype>& numbers) const;
+    // "Line 11 and line 14 of your troops.txt": two lines that both are
+    // damaged.
+    QString lineAnd(qsizetype first, qsizetype second) const;
+    // "Two of lines 11, 12 and 14 of your troops.txt": two of these lines
+    // (three or more, counted from 1), which the editor cannot tell.
+    QString twoOf(const QList<qsizetype>& numbers) const;
     // Shows the box, if anything was noted or `stray` (a paragraph told
     // whole after the notes, StrayLines::told) is not empty.
     void show(const QString& stray = QString()) const;
@@ -100,6 +112,26 @@ QString PutInLineNote(const LoadNotes& notes, const QStringList& lines, qsizetyp
 // first hold the rest of it, so no reading tells which.
 QString PutInLinesNote(const LoadNotes& notes, const QStringList& lines, const QList<qsizetype>& at,
                        const QString& id, const QString& kind);
+// The same for two lines put in among the lines of the record `id`: lines
+// `at` (counted from 0, in line order), two of which were put in; without
+// them the lines of the record hold the rest of it. Two lines are named as
+// both put in, more as lines two of which were.
+QString PutInTwoLinesNote(const LoadNotes& notes, const QStringList& lines,
+                          const QList<qsizetype>& at, const QString& id, const QString& kind);
+// The same for lines `first` and `second` (counted from 0, blank lines alone
+// between them), each of which begins a record, while the lines after them
+// hold the rest of one record only: either may have been put in. Both count
+// as lines of the record `id`.
+QString PutInFirstLinesNote(const LoadNotes& notes, const QStringList& lines, qsizetype first,
+                            qsizetype second, const QString& id, const QString& kind);
+// What a note of a record out of shape adds for the lines from `from` up to
+// `to` (counted from 0) after the lines it was read from, up to `bound` ("the
+// empty line on line 20", "the end of the file"): lines no record begins,
+// which may be its own, lines put in among its lines having pushed them out.
+// They count as its lines.
+QString LinesTakenNote(qsizetype from, qsizetype to, const QString& bound, const QString& id,
+                       const QString& kind);
+
 // The note for `word` of line `number` (from 1), which holds `line`, read as a
 // number where it stands (`place`: "line 5 of trp_b (its skills)", `field`:
 // "a skill word"): a negative number, which no control shows, an empty word

@@ -26,8 +26,10 @@ QString TooManyNote(const RecordFile& file, int found) {
 // tells of them.
 class RecordWalk {
 public:
-    RecordWalk(const RecordFile& file, const QStringList& lines, PendingFailure& failure)
-        : m_file(file), m_lines(lines), m_failure(failure),
+    // The walk begins at `start` (counted from 0).
+    RecordWalk(const RecordFile& file, const QStringList& lines, qsizetype start,
+               PendingFailure& failure)
+        : m_file(file), m_lines(lines), m_start(start), m_failure(failure),
           m_notes(file.format.fileName, file.format.editor),
           m_stray(file.format.fileName, file.words.kind) {}
 
@@ -61,6 +63,7 @@ private:
 
     const RecordFile& m_file;
     const QStringList& m_lines;
+    qsizetype m_start;
     PendingFailure& m_failure;
     LoadNotes m_notes;
     StrayLines m_stray;
@@ -70,7 +73,7 @@ private:
 
 int RecordWalk::walk() {
     const qsizetype count = m_lines.size();
-    qsizetype free = std::min<qsizetype>(2, count); // the first line of no record
+    qsizetype free = std::min(m_start, count); // the first line of no record
     for (qsizetype at = free; at < count;) {
         if (!m_file.beginsRecord(m_lines.at(at))) {
             ++at;
@@ -163,7 +166,9 @@ void RecordWalk::tell(const FileHead& head, int found) {
         m_notes.add(TooManyNote(m_file, found));
     }
     m_notes.show(m_stray.told());
-    if (const int count = CountValue(head.countLine).value(); count != found) {
+    if (const qsizetype numbers = NumberWords(head.countLine); numbers > 1) {
+        ShowCountWords(m_file.format.fileName, head.countLine, numbers, found, m_file.words.kind);
+    } else if (const int count = CountValue(head.countLine).value(); count != found) {
         ShowCountMismatch(m_file.format.fileName, count, found, m_file.words.kind);
     }
 }
@@ -182,7 +187,11 @@ bool LoadRecordFile(const RecordFile& file) {
     const FileHead& head = *file.head;
     int found = 0;
     if (read) {
-        RecordWalk walk(file, lines, failure);
+        // A file that lost its version line has its first record on line 2,
+        // where the count should stand: it is listed by its id too.
+        const bool lineTwoBegins = head.read == FileHead::Read::NoCount && lines.size() > 1 &&
+                                   file.beginsRecord(lines.at(1));
+        RecordWalk walk(file, lines, lineTwoBegins ? 1 : 2, failure);
         found = walk.walk();
         file.kept->finish();
         file.loaded(found);
@@ -198,7 +207,11 @@ bool LoadRecordFile(const RecordFile& file) {
 }
 
 QString RecordCountLine(const RecordFile& file, int count) {
-    return CountLineFor(count, file.head->countLine, file.countBlankAfter);
+    // A line of two numbers is corrected whatever their digits read, as the
+    // game reads the first of them (ShowCountWords).
+    const QString& countLine = file.head->countLine;
+    return CountLineFor(count, NumberWords(countLine) > 1 ? QString() : countLine,
+                        file.countBlankAfter);
 }
 
 bool SaveRecordFile(const RecordFile& file, int count) {

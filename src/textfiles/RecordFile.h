@@ -85,11 +85,13 @@ struct RecordFile {
 // reads. Lines that belong to no record (the first five by line number and
 // text, and how many) and records whose lines are out of shape are told in a
 // box of their own, by line number and record, then a count line that
-// disagrees with the records found. A file the editor does not read as its
-// own (ReadCountHead) is told so in one box, and nothing else of it.
+// disagrees with the records found or holds more than one number
+// (ShowCountWords). A file the editor does not read as its own
+// (ReadCountHead) is told so in one box, and nothing else of it; its records
+// are read from line 2 on when line 2 begins one (the version line lost).
 bool LoadRecordFile(const RecordFile& file);
 // The count line a save writes for `count` records: line 2 as read (`head`)
-// while it holds that number, or else that number (CountLineFor).
+// while it holds that number alone, or else that number (CountLineFor).
 QString RecordCountLine(const RecordFile& file, int count);
 // Offers the backup, writes the file from line 1 as read, the count line for
 // the tables' `count` records (RecordCountLine) and the lines kept, and

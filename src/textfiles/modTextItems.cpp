@@ -21,7 +21,7 @@ QStringList ItemName;
 QStringList ItemMeshCount;
 QList<ItemMeshRow> ItemMeshes;
 QList<ItemMeshRow> ItemMeshData;
-QList<QStringList> ItemGapLines;
+QList<QList<QStringList>> ItemGapLines;
 
 namespace {
 const TextFileFormat ItemsFormat = {QStringLiteral("item_kinds1.txt"),
@@ -54,11 +54,12 @@ bool StartsItem(const QString& line) {
 
 // Walks the lines of the file. The lines an item reads past blank lines, or
 // as many as a count announces, end at a line that begins an item: a count
-// may be damaged, a line naming an item starts one. A line to skip is read
-// past as if it were not there: the item's lines without a line put in.
+// may be damaged, a line naming an item starts one. The lines to skip (in
+// line order) are read past as if they were not there: the item's lines
+// without the lines put in.
 class LineReader {
 public:
-    LineReader(const QStringList& lines, qsizetype start, qsizetype skip = -1)
+    LineReader(const QStringList& lines, qsizetype start, const QList<qsizetype>& skip = {})
         : m_lines(lines), m_skip(skip), m_next(past(start)), m_last(start - 1) {}
     bool atEnd() const { return m_next >= m_lines.size(); }
     // The line number (from 1) of the line the last next() returned, which
@@ -74,35 +75,36 @@ public:
         m_next = past(m_next + 1);
         return m_lines.at(m_last);
     }
-    // The next line, unless the file ends or an item begins first.
-    std::optional<QString> nextInItem() {
-        if (!peekInItem()) {
-            return std::nullopt;
-        }
-        return next();
-    }
-    // The line nextInItem() would return, not read yet; null where it
-    // returns none.
+    // The line next() would return, unless the file ends or an item begins
+    // first; null where there is none.
     const QString* peekInItem() const {
         return atEnd() || StartsItem(m_lines.at(m_next)) ? nullptr : &m_lines.at(m_next);
     }
     // The next line that holds more than blanks, the blank lines before it
-    // going to `skipped`; nothing, and the blank lines left unread, when the
-    // file ends or an item begins first.
-    std::optional<QString> nextNonBlank(QStringList& skipped) {
+    // going to `skipped` (their indexes, from 0, to `at` when given); nothing,
+    // and the blank lines left unread, when the file ends or an item begins
+    // first.
+    std::optional<QString> nextNonBlank(QStringList& skipped, QList<qsizetype>* at = nullptr) {
         skipped.clear();
-        qsizetype at = m_next;
-        while (at < m_lines.size() && IsBlankLine(m_lines.at(at))) {
-            skipped.append(m_lines.at(at));
-            at = past(at + 1);
+        qsizetype line = m_next;
+        const qsizetype blanks = at ? at->size() : 0;
+        while (line < m_lines.size() && IsBlankLine(m_lines.at(line))) {
+            skipped.append(m_lines.at(line));
+            if (at) {
+                at->append(line);
+            }
+            line = past(line + 1);
         }
-        if (at >= m_lines.size() || StartsItem(m_lines.at(at))) {
+        if (line >= m_lines.size() || StartsItem(m_lines.at(line))) {
             skipped.clear();
+            if (at) {
+                at->resize(blanks);
+            }
             return std::nullopt;
         }
-        m_last = at;
-        m_next = past(at + 1);
-        return m_lines.at(at);
+        m_last = line;
+        m_next = past(line + 1);
+        return m_lines.at(line);
     }
     // The index (from 0) of what stands where a missing line of an item
     // should: the line that begins the next item after any blank lines, or
@@ -116,10 +118,15 @@ public:
     }
 
 private:
-    qsizetype past(qsizetype at) const { return at == m_skip ? at + 1 : at; }
+    qsizetype past(qsizetype at) const {
+        while (m_skip.contains(at)) {
+            ++at;
+        }
+        return at;
+    }
 
     const QStringList& m_lines;
-    qsizetype m_skip;
+    QList<qsizetype> m_skip;
     qsizetype m_next;
     qsizetype m_last; // the line the last next() returned
 };
@@ -130,14 +137,31 @@ bool BeginsItem(const QString& line) {
 }
 
 void RebuildItem(int i, QStringList& lines) {
+    // Every item of every load is rebuilt once: no list is built on the way.
+    static const QList<QStringList> none;
+    const QList<QStringList>& gaps = i < ItemGapLines.size() ? ItemGapLines.at(i) : none;
+    qsizetype k = 0; // the line after the first
+    const auto put = [&](const QString& line) {
+        if (k < gaps.size()) {
+            lines << gaps.at(k);
+        }
+        ++k;
+        lines.append(line);
+    };
+    const QString factionCount = ItemFactionCountLine.value(i);
+    const QString triggerCount = ItemTriggerCountLine.value(i);
     lines.clear();
-    lines << ItemLine.value(i) << ItemFactionCountLine.value(i) << ItemGapLines.value(i);
-    if (ItemFactionLineFollows(ItemFactionCountLine.value(i))) {
-        lines << ItemFactionLine.value(i);
+    lines.reserve(5 + ItemTriggerLines.value(i).size());
+    lines.append(ItemLine.value(i));
+    put(factionCount);
+    if (ItemFactionLineFollows(factionCount)) {
+        put(ItemFactionLine.value(i));
     }
-    lines << ItemTriggerCountLine.value(i);
-    if (ItemTriggerLinesAnnounced(ItemTriggerCountLine.value(i)) >= 1) {
-        lines << ItemTriggerLines.value(i);
+    put(triggerCount);
+    if (ItemTriggerLinesAnnounced(triggerCount) >= 1) {
+        for (const QString& trigger : ItemTriggerLines.value(i)) {
+            put(trigger);
+        }
     }
 }
 
@@ -199,13 +223,30 @@ QString MissingLineNote(const LoadNotes& notes, const QStringList& lines, qsizet
            QStringLiteral(" should stand. The file may have been cut short;");
 }
 
-// trigger line `k` of the `announced` that is empty (line `number`),
-QString EmptyTriggerNote(const LoadNotes& notes, qsizetype number, int k, int announced) {
-    return notes.line(number) + QStringLiteral(", trigger line ") + QString::number(k) +
-           QStringLiteral(" of the ") + QString::number(announced) +
-           QStringLiteral(" that the trigger count of ") + ItemID.last() +
-           QStringLiteral(" announces, is empty.\r\nA trigger line may have been lost or "
-                          "emptied;");
+// and, after any of these, the empty lines read past inside it (`empty`,
+// counted from 0), one of which may be a line of it emptied,
+QString EmptiedNote(const QList<qsizetype>& empty) {
+    QStringList numbers;
+    for (const qsizetype at : empty) {
+        numbers.append(QString::number(at + 1));
+    }
+    const QString last = numbers.takeLast();
+    return (numbers.isEmpty()
+                ? QStringLiteral(" its empty line ") + last
+                : QStringLiteral(" one of its empty lines ") + numbers.join(QStringLiteral(", ")) +
+                      QStringLiteral(" and ") + last) +
+           QStringLiteral(" may be a line of it emptied;");
+}
+
+// a count of it (on line `number`) that holds more than one number, which no
+// count of the game does (or a line read as the count, its lines shifted),
+QString CountWordsNote(const LoadNotes& notes, qsizetype number, const QString& what,
+                       const QString& text) {
+    return notes.line(number) + QStringLiteral(", the ") + what + QStringLiteral(" of ") +
+           ItemID.last() + QStringLiteral(", holds ") + QString::number(NumberWords(text)) +
+           QStringLiteral(" numbers where the game writes one:\r\n") + text +
+           QStringLiteral("\r\nThe line may have been damaged, or a line of the item lost, "
+                          "emptied or put in, so its lines were read shifted;");
 }
 
 // a first line (`line`, line `first` counted from 0) that does not begin as
@@ -274,8 +315,9 @@ QString UnreadableNote(const LoadNotes& notes, qsizetype first, const ItemLineSh
     }
     const ItemWordFault& fault = *unread;
     if (fault.factionLine) {
-        // After the faction count and the empty lines the game leaves there.
-        return UnreadableWordNote(notes, first + 3 + ItemGapLines.last().size(),
+        // After the faction count and the empty lines that stand before each.
+        const QList<QStringList>& gaps = ItemGapLines.last();
+        return UnreadableWordNote(notes, first + 3 + gaps.value(0).size() + gaps.value(1).size(),
                                   QStringLiteral("the faction line of ") + id, fault.word,
                                   fault.field, ItemFactionLine.last());
     }
@@ -314,58 +356,94 @@ TriggerStart TriggerLineStart(QStringView line) {
                             : TriggerStart::Interval;
 }
 
+// Whether `line` holds a word after its first, between blanks.
+bool HoldsTwoWords(QStringView line) {
+    qsizetype k = 0;
+    for (const bool blank : {true, false, true}) {
+        while (k < line.size() && (line.at(k) == u' ') == blank) {
+            ++k;
+        }
+    }
+    return k < line.size();
+}
+
+// The lines from where `in` stands that begin as trigger lines, read.
+QStringList LinesBeginningAsTriggers(LineReader& in) {
+    QStringList triggers;
+    while (const QString* trigger = in.peekInItem()) {
+        if (TriggerLineStart(*trigger) == TriggerStart::None) {
+            break;
+        }
+        triggers.append(in.next());
+    }
+    return triggers;
+}
+
 // Reads the lines of the item just begun on line `first` (from 0) after its
-// first line, from where `in` stands, into the tables. Returns what is out of
-// shape in them, told for the item; empty when nothing is.
+// first line, from where `in` stands, into the tables. The empty lines before
+// each of them are the item's: the game reads its numbers past them. Returns
+// what is out of shape in them, told for the item; empty when nothing is.
 QString ReadItemLines(LineReader& in, const QStringList& lines, qsizetype first,
                       const LoadNotes& notes) {
     // The first damage found, told for it.
     QString damage;
+    QList<qsizetype> empty; // the empty lines inside the item
     const auto damaged = [&](const QString& note) {
         if (damage.isEmpty()) {
-            damage = note;
+            damage = note + (empty.isEmpty() ? QString() : EmptiedNote(empty));
         }
     };
-    const auto noNumber = [&](const QString& what, const QString& text) {
+    const auto count = [&](const QString& what, const QString& text) {
         if (!ItemCountValue(text)) {
             damaged(NoNumberNote(notes, in.lineNumber(), what, text));
+        } else if (HoldsTwoWords(text)) {
+            damaged(CountWordsNote(notes, in.lineNumber(), what, text));
         }
+    };
+    // The blank lines before each line after the first, up to the last that
+    // has any: most items have none.
+    QList<QStringList> gaps;
+    qsizetype read = 0;
+    const auto nextLine = [&]() {
+        QStringList gap;
+        const std::optional<QString> line = in.nextNonBlank(gap, &empty);
+        if (!gap.isEmpty()) {
+            gaps.resize(read);
+            gaps.append(gap);
+        }
+        ++read;
+        return line;
     };
     // A line the item lacks: the end of the file or the next item stands
-    // where it should.
+    // where it should. Of the empty lines before it, all but the one the game
+    // writes after an item may be the line emptied.
     const auto missing = [&](const QString& what) {
-        damaged(MissingLineNote(notes, lines, first, in.blocking(), what));
+        const qsizetype there = in.blocking();
+        for (qsizetype at = in.nextIndex(); damage.isEmpty() && at + 1 < there; ++at) {
+            empty.append(at);
+        }
+        damaged(MissingLineNote(notes, lines, first, there, what));
     };
 
-    // The line after the item line is its faction count, whatever it holds.
-    QString factionCount;
-    if (in.atEnd()) {
+    const std::optional<QString> factionCount = nextLine();
+    if (!factionCount) {
         missing(QStringLiteral("faction count"));
     } else {
-        factionCount = in.next();
-        noNumber(QStringLiteral("faction count"), factionCount);
-        if (ItemCountValue(factionCount).value_or(0) < 0) {
-            damaged(NegativeCountNote(notes, in.lineNumber(), false, factionCount, 0));
+        count(QStringLiteral("faction count"), *factionCount);
+        if (ItemCountValue(*factionCount).value_or(0) < 0) {
+            damaged(NegativeCountNote(notes, in.lineNumber(), false, *factionCount, 0));
         }
     }
-    ItemFactionCountLine.append(factionCount);
-    // The game writes an empty line after some faction counts; it is kept
-    // where it stood, so that an unchanged item goes back as read.
-    QStringList gap;
+    ItemFactionCountLine.append(factionCount.value_or(QString()));
+    const std::optional<QString> factionLine =
+        ItemFactionLineFollows(ItemFactionCountLine.last()) ? nextLine() : QString();
+    ItemFactionLine.append(factionLine.value_or(QString()));
     std::optional<QString> triggerCount;
-    if (ItemFactionLineFollows(factionCount)) {
-        const std::optional<QString> factions = in.nextNonBlank(gap);
-        ItemFactionLine.append(factions.value_or(QString()));
-        if (factions) {
-            triggerCount = in.nextInItem();
-        } else {
-            missing(QStringLiteral("faction line"));
-        }
-    } else {
-        ItemFactionLine.append(QString());
-        triggerCount = in.nextNonBlank(gap);
+    if (!factionLine) {
+        missing(QStringLiteral("faction line"));
+    } else if (factionCount) {
+        triggerCount = nextLine();
     }
-    ItemGapLines.append(gap);
     const qsizetype countNumber = in.lineNumber();
     // A count below 0 announces no line; the lines after it that begin as
     // trigger lines are the item's all the same. (A count beyond what the
@@ -374,15 +452,10 @@ QString ReadItemLines(LineReader& in, const QStringList& lines, qsizetype first,
     if (!triggerCount) {
         missing(QStringLiteral("trigger count"));
     } else if (ItemCountValue(*triggerCount).value_or(0) < 0) {
-        while (const QString* trigger = in.peekInItem()) {
-            if (TriggerLineStart(*trigger) == TriggerStart::None) {
-                break;
-            }
-            triggers.append(in.next());
-        }
+        triggers = LinesBeginningAsTriggers(in);
         damaged(NegativeCountNote(notes, countNumber, true, *triggerCount, triggers.size()));
     } else {
-        noNumber(QStringLiteral("trigger count"), *triggerCount);
+        count(QStringLiteral("trigger count"), *triggerCount);
     }
     ItemTriggerCountLine.append(triggerCount.value_or(QString()));
     // Every trigger line the count announces stays with the item, so the
@@ -390,15 +463,14 @@ QString ReadItemLines(LineReader& in, const QStringList& lines, qsizetype first,
     // the file lacks are held as empty lines.
     const int announced = ItemTriggerLinesAnnounced(ItemTriggerCountLine.last());
     for (int k = 1; k <= announced; ++k) {
-        const std::optional<QString> trigger = in.nextInItem();
+        const std::optional<QString> trigger = nextLine();
         if (!trigger) {
             missing(QStringLiteral("trigger line ") + QString::number(k));
-        } else if (IsBlankLine(*trigger)) {
-            damaged(EmptyTriggerNote(notes, in.lineNumber(), k, announced));
         }
         triggers.append(trigger.value_or(QString()));
     }
     ItemTriggerLines.append(triggers);
+    ItemGapLines.append(gaps);
     return damage;
 }
 
@@ -456,18 +528,22 @@ struct ItemLinesWalked {
     // every count so, a line put in is one more.
     int unlike = 0;
     // The line expected ("faction count") where the walk read its first line
-    // after `skip`; empty when it read none.
+    // after the first line it skips; empty when it read none.
     QString watched;
 };
-// The walk from line `at` (counted from 0), past line `skip`.
-ItemLinesWalked WalkItemLines(const QStringList& lines, qsizetype at, qsizetype skip = -1) {
+// The walk from line `at` (counted from 0), past the lines `skip` (in line
+// order).
+ItemLinesWalked WalkItemLines(const QStringList& lines, qsizetype at,
+                              const QList<qsizetype>& skip = {}) {
     LineReader in(lines, at, skip);
     ItemLinesWalked walked;
+    QStringList gap;
     // The expected line is named only where a line is skipped (trigger line
     // k for k above 0): every item of every load is walked.
-    const auto read = [&](const char* slot, std::optional<QString> line, int k = 0) {
+    const auto read = [&](const char* slot, int k = 0) {
+        const std::optional<QString> line = in.nextNonBlank(gap);
         walked.at = line ? in.lineNumber() - 1 : in.blocking();
-        if (line && walked.watched.isEmpty() && skip >= 0 && walked.at > skip) {
+        if (line && walked.watched.isEmpty() && !skip.isEmpty() && walked.at > skip.first()) {
             walked.watched = QLatin1String(slot) + (k > 0 ? u' ' + QString::number(k) : QString());
         }
         return line;
@@ -477,28 +553,24 @@ ItemLinesWalked WalkItemLines(const QStringList& lines, qsizetype at, qsizetype 
         walked.unlike += read && !WrittenAsCounts(*line, lead) ? 1 : 0;
         return read;
     };
-    const std::optional<int> factions = count(read("faction count", in.nextInItem()), true);
+    const std::optional<int> factions = count(read("faction count"), true);
     if (!factions) {
         return walked;
     }
-    QStringList gap;
-    std::optional<QString> triggerCount;
     if (*factions >= 1) {
-        const std::optional<QString> factionLine = read("faction line", in.nextNonBlank(gap));
+        const std::optional<QString> factionLine = read("faction line");
         if (!factionLine || NumberWords(*factionLine) != *factions) {
             return walked;
         }
         walked.unlike += WrittenAsCounts(*factionLine, true, *factions) ? 0 : 1;
-        triggerCount = read("trigger count", in.nextInItem());
-    } else {
-        triggerCount = read("trigger count", in.nextNonBlank(gap));
     }
+    const std::optional<QString> triggerCount = read("trigger count");
     if (!count(triggerCount, false)) {
         return walked;
     }
     const int triggers = ItemTriggerLinesAnnounced(*triggerCount);
     for (int k = 1; k <= triggers; ++k) {
-        const std::optional<QString> trigger = read("trigger line", in.nextInItem(), k);
+        const std::optional<QString> trigger = read("trigger line", k);
         const TriggerStart start = trigger ? TriggerLineStart(*trigger) : TriggerStart::None;
         if (start == TriggerStart::None) {
             return walked;
@@ -529,14 +601,16 @@ std::optional<qsizetype> ItemTailEnd(const QStringList& lines, qsizetype at, qsi
     return walked.fits ? std::optional(walked.at) : std::nullopt;
 }
 
-// A line put in among the lines of an item after its first: the line, or the
-// lines one of which it is where they cannot be told apart (in line order);
-// the one the item is read without, and the line of the item expected where
-// it stands.
+// Lines put in among the lines of an item after its first: the line, or the
+// lines one of which it is where they cannot be told apart, or two of which
+// are (in line order); those the item is read without, and the line of the
+// item expected where the first of them stands. `firstLines` when the line
+// named with the item's first line begins an item too, either of them put in.
 struct ItemPutIn {
     QList<qsizetype> lines;
-    qsizetype skip = -1;
+    QList<qsizetype> skip;
     QString slot;
+    bool firstLines = false;
 };
 // Adds to `found` (lines of the item whose first line is line `first`, before
 // line `next`, without any one of which it reads whole) the lines that read
@@ -556,20 +630,102 @@ void AddLinesAlike(const QStringList& lines, qsizetype first, qsizetype next,
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
 }
-// The line put in among the lines of the item whose first line is line
+
+// The first line from `at` on, past blank lines and `skip`, that holds more
+// than blanks, when it begins no item: a line of no item after an item.
+std::optional<qsizetype> LineOfNoItem(const QStringList& lines, qsizetype at,
+                                      const QList<qsizetype>& skip = {}) {
+    while (at < lines.size() && (IsBlankLine(lines.at(at)) || skip.contains(at))) {
+        ++at;
+    }
+    // The game begins an item line with a blank and its id, found at once.
+    return at < lines.size() && !BeginsItem(lines.at(at)) && !StartsItem(lines.at(at))
+               ? std::optional(at)
+               : std::nullopt;
+}
+
+// The readings of the item whose first line is line `first` (counted from 0)
+// without some of its lines that are nearest to the way the game writes
+// items (ItemLinesWalked::unlike).
+class PutInReadings {
+public:
+    PutInReadings(const QStringList& lines, qsizetype first, int least)
+        : m_lines(lines), m_first(first), m_least(least) {}
+    // Reads the item without `skip`: the reading counts when the lines fit,
+    // what follows them may follow an item, and, with `clean`, no line of no
+    // item stands after them before the next item. Without a line that
+    // begins an item, the lines must stand as the game writes them: the
+    // lines of the next item after an item that lost a line are no item's
+    // lines put in.
+    void consider(const QList<qsizetype>& skip, bool clean) {
+        const ItemLinesWalked walked = WalkItemLines(m_lines, m_first + 1, skip);
+        if (!walked.fits || !EndsItemAt(m_lines, walked.at) || walked.unlike > m_least ||
+            (clean && LineOfNoItem(m_lines, walked.at, skip))) {
+            return;
+        }
+        if (walked.unlike > 0 && std::any_of(skip.begin(), skip.end(), [this](qsizetype at) {
+                return StartsItem(m_lines.at(at));
+            })) {
+            return;
+        }
+        if (walked.unlike < m_least || m_found.skip.isEmpty()) {
+            m_least = walked.unlike;
+            m_found = ItemPutIn{{}, skip, walked.watched, false};
+            m_end = walked.at;
+        }
+        m_found.lines += skip;
+    }
+    bool found() const { return !m_found.skip.isEmpty(); }
+    // The readings found, each of their lines named once; nothing when none
+    // was.
+    std::optional<ItemPutIn> result() {
+        if (!found()) {
+            return std::nullopt;
+        }
+        ItemPutIn found = m_found;
+        std::sort(found.lines.begin(), found.lines.end());
+        found.lines.erase(std::unique(found.lines.begin(), found.lines.end()), found.lines.end());
+        return found;
+    }
+    // The line after the item read without the first reading found.
+    qsizetype end() const { return m_end; }
+
+private:
+    const QStringList& m_lines;
+    qsizetype m_first;
+    int m_least;
+    ItemPutIn m_found;
+    qsizetype m_end = 0;
+};
+
+// The most lines the search for two lines put in among an item's lines
+// looks through: every pair of them is read.
+constexpr qsizetype PairSearchLines = 16;
+
+// The lines put in among the lines of the item whose first line is line
 // `first` (counted from 0): of the lines up to the first that cannot stand
 // where it does (or the line after them, where no empty line, item or end of
-// the file follows them), the one without which they read whole, followed by
-// those, and nearest to the way the game writes them (ItemLinesWalked::unlike):
-// a file edited by hand writes every item so, but a line put in stands
-// otherwise than the line whose place it takes. Where several are as near,
-// each of them. Nothing when the lines read whole as they stand, as near to
-// the game's way as without any line, or when only the line after them
-// (what follows the item) may go.
+// the file follows them; a line beginning an item among them too), the one
+// without which they read whole, followed by those, and nearest to the way
+// the game writes them (ItemLinesWalked::unlike): a file edited by hand
+// writes every item so, but a line put in stands otherwise than the line
+// whose place it takes. Where several are as near, each of them. When the
+// item reads whole with a line of no item after it, that line may be the
+// item's own and a line before it put in: each line without which no line
+// of no item is left is weighed so. When no one line may go, two lines.
+// Nothing when the lines read whole as they stand, as near to the game's way
+// as without any line, or when only the line after them (what follows the
+// item) may go.
 std::optional<ItemPutIn> ItemLinePutIn(const QStringList& lines, qsizetype first) {
     const ItemLinesWalked asRead = WalkItemLines(lines, first + 1);
-    bool whole = asRead.fits && EndsItemAt(lines, asRead.at);
-    if (whole && asRead.unlike == 0) {
+    const bool whole = asRead.fits && EndsItemAt(lines, asRead.at);
+    // The lines an item that lost its first line leaves are that item's.
+    std::optional<qsizetype> after =
+        whole ? LineOfNoItem(lines, asRead.at) : std::optional<qsizetype>();
+    if (after && WalkItemLines(lines, *after).fits) {
+        after.reset();
+    }
+    if (whole && asRead.unlike == 0 && !after) {
         return std::nullopt;
     }
     // The next item, or the end of the file. A copy of the first line right
@@ -581,37 +737,72 @@ std::optional<ItemPutIn> ItemLinePutIn(const QStringList& lines, qsizetype first
     while (next < lines.size() && !StartsItem(lines.at(next))) {
         ++next;
     }
-    int nearest = whole ? asRead.unlike : INT_MAX;
-    ItemPutIn found;
-    qsizetype end = 0; // the line after the item read without found.skip
-    for (qsizetype at = first + 1; at <= std::min(asRead.at, next - 1); ++at) {
-        const ItemLinesWalked walked = WalkItemLines(lines, first + 1, at);
-        // The lines as they stand win a tie.
-        if (!walked.fits || !EndsItemAt(lines, walked.at) || walked.unlike > nearest ||
-            (walked.unlike == nearest && whole)) {
-            continue;
-        }
-        if (walked.unlike < nearest) {
-            nearest = walked.unlike;
-            whole = false;
-            found = ItemPutIn();
-        }
-        found.lines.append(at);
-        if (found.slot.isEmpty()) {
-            found.skip = at;
-            found.slot = walked.watched;
-            end = walked.at;
-        }
+    // The lines as they stand win a tie, but for a line of no item after them.
+    PutInReadings readings(lines, first, whole && !after ? asRead.unlike - 1 : INT_MAX);
+    const qsizetype last = after ? *after : std::min(asRead.at, whole ? next - 1 : next);
+    for (qsizetype at = first + 1; at <= last && at < lines.size(); ++at) {
+        readings.consider({at}, after.has_value());
     }
-    if (found.slot.isEmpty()) {
+    std::optional<ItemPutIn> found = readings.result();
+    if (found && after && found->lines == QList{*after}) {
         return std::nullopt;
     }
-    AddLinesAlike(lines, first, next, found.lines);
+    if (!found && !whole && next - first <= PairSearchLines) {
+        for (qsizetype one = first + 1; one < next; ++one) {
+            for (qsizetype two = one + 1; two < next; ++two) {
+                readings.consider({one, two}, false);
+            }
+        }
+        return readings.result();
+    }
+    if (!found) {
+        return std::nullopt;
+    }
+    // A line beginning an item after the first line, blank lines alone
+    // between them: either may begin the item.
+    const qsizetype second = found->lines.first();
+    if (found->lines.size() == 1 && StartsItem(lines.at(second)) &&
+        lines.at(second) != lines.at(first) &&
+        std::all_of(lines.begin() + first + 1, lines.begin() + second, IsBlankLine)) {
+        found->lines.prepend(first);
+        found->firstLines = true;
+        return found;
+    }
+    AddLinesAlike(lines, first, after ? *after + 1 : next, found->lines);
     // Every line named is one the item takes, read without the one it skips.
-    found.lines.erase(std::remove_if(found.lines.begin(), found.lines.end(),
-                                     [end](qsizetype at) { return at >= end; }),
-                      found.lines.end());
+    const qsizetype end = readings.end();
+    found->lines.erase(std::remove_if(found->lines.begin(), found->lines.end(),
+                                      [end](qsizetype at) { return at >= end; }),
+                       found->lines.end());
     return found;
+}
+
+// What an item out of shape, read up to line `end` (counted from 0) and told
+// by `note`, takes after its lines: the lines of no item
+// before the next item or the end of the file, when none of them begins the
+// lines of an item that lost its first line, as they may be its own, pushed
+// out by lines put in among them or read cut short by a count damaged
+// (LinesTakenNote). The line after the lines taken, and the note.
+RecordRead WithLinesTaken(const QStringList& lines, qsizetype end, const QString& note) {
+    if (!LineOfNoItem(lines, end)) {
+        return {end, note};
+    }
+    qsizetype next = end;
+    qsizetype last = end; // the line after the last that holds more than blanks
+    for (; next < lines.size() && !StartsItem(lines.at(next)); ++next) {
+        if (IsBlankLine(lines.at(next))) {
+            continue;
+        }
+        if (WalkItemLines(lines, next).fits) {
+            return {end, note};
+        }
+        last = next + 1;
+    }
+    const QString bound = next >= lines.size()
+                              ? QStringLiteral("the end of the file")
+                              : LineWord(lines.at(next), 1).value_or(QString()) +
+                                    QStringLiteral(" on line ") + QString::number(next + 1);
+    return {last, note + LinesTakenNote(end, last, bound, ItemID.last(), QStringLiteral("item"))};
 }
 
 // An item begins at any line naming an item id.
@@ -632,13 +823,17 @@ RecordRead ReadItem(const QStringList& lines, qsizetype first, const LoadNotes& 
         LineReader in(lines, first + 1, putIn->skip);
         ReadItemLines(in, lines, first, notes);
         const QString& id = ItemID.last();
-        return {
-            in.lineNumber(),
-            putIn->lines.size() == 1
-                ? PutInLineNote(notes, lines, putIn->skip,
-                                QStringLiteral("the ") + putIn->slot + QStringLiteral(" of ") + id,
-                                id, QStringLiteral("item"))
-                : PutInLinesNote(notes, lines, putIn->lines, id, QStringLiteral("item"))};
+        const QString kind = QStringLiteral("item");
+        // A line put in right after the item's last line is the item's too.
+        return {std::max(in.lineNumber(), putIn->skip.last() + 1),
+                putIn->skip.size() == 2 ? PutInTwoLinesNote(notes, lines, putIn->lines, id, kind)
+                : putIn->firstLines
+                    ? PutInFirstLinesNote(notes, lines, first, putIn->lines.last(), id, kind)
+                : putIn->lines.size() == 1 ? PutInLineNote(notes, lines, putIn->skip.first(),
+                                                           QStringLiteral("the ") + putIn->slot +
+                                                               QStringLiteral(" of ") + id,
+                                                           id, kind)
+                                           : PutInLinesNote(notes, lines, putIn->lines, id, kind)};
     }
     LineReader in(lines, first + 1);
     const QString later = ReadItemLines(in, lines, first, notes);
@@ -649,7 +844,7 @@ RecordRead ReadItem(const QStringList& lines, qsizetype first, const LoadNotes& 
         return {in.lineNumber(), ItemWordsNote(notes, line, first, item, shape)};
     }
     if (!later.isEmpty()) {
-        return {in.lineNumber(), later};
+        return WithLinesTaken(lines, in.lineNumber(), later);
     }
     return {in.lineNumber(), UnreadableNote(notes, first, shape)};
 }

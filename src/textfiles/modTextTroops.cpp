@@ -8,6 +8,7 @@
 #include "textfiles/modTextFiles.h"
 
 #include <algorithm>
+#include <climits>
 
 int TroopMax = -1;
 QStringList TroopLine;
@@ -131,42 +132,157 @@ bool TroopTailAt(const QStringList& lines, qsizetype at) {
     return true;
 }
 
-// The line put in among the lines of the troop whose first line is line
-// `first` (counted from 0): the first line after it that the game does not
-// write there, when the six lines after the first line, without it, hold the
-// rest of the troop as the record reads it (the last of them its faces) and
-// an empty line, the next troop or the end of the file follows them; or else
-// the nearest line before it that leaves them so (a line put in can take the
-// shape of the line it pushed down). Nothing when no line does.
-std::optional<qsizetype> TroopLinePutIn(const QStringList& lines, qsizetype first) {
-    // Most troops are followed by the empty line the game writes, where no
-    // faces stand: no line was put in among them.
-    if (first + 7 > lines.size() || TroopLineFault(TroopFacesLine, lines.at(first + 6)) ||
-        (first + 7 < lines.size() && !IsBlankLine(lines.at(first + 7)) &&
-         !NamesTroop(lines.at(first + 7)))) {
-        return std::nullopt;
-    }
-    const auto readWithout = [&](qsizetype putIn) {
-        qsizetype at = first + 1;
-        for (const TroopLineShape& shape : TroopLineShapes) {
-            at += at == putIn ? 1 : 0;
-            const QString& line = lines.at(at++);
-            if (NamesTroop(line) || TroopLineFault(shape.line, line)) {
-                return false;
-            }
+// Whether line `at` may follow a troop's last line: the empty line the game
+// writes there, the next troop or the end of the file.
+bool EndsTroopAt(const QStringList& lines, qsizetype at) {
+    return at >= lines.size() || IsBlankLine(lines.at(at)) || NamesTroop(lines.at(at));
+}
+
+// Whether line `at` can be a troop's faces, its last line.
+bool FacesAt(const QStringList& lines, qsizetype at) {
+    return at < lines.size() && !IsBlankLine(lines.at(at)) && !NamesTroop(lines.at(at)) &&
+           !TroopLineFault(TroopFacesLine, lines.at(at));
+}
+
+// The troop read from line `first` on without the lines `skip` (in line
+// order): how many of its five later lines the game does not write as they
+// stand (WrittenAsTheGameWrites), or nothing when the lines do not hold a
+// troop as the record reads it.
+std::optional<int> UnlikeWithout(const QStringList& lines, qsizetype first,
+                                 const QList<qsizetype>& skip) {
+    qsizetype at = first + 1;
+    const auto next = [&] {
+        while (skip.contains(at)) {
+            ++at;
         }
-        return true;
+        return at++;
     };
+    int unlike = 0;
     for (const TroopLineShape& shape : TroopLineShapes) {
-        const qsizetype at = first + shape.line;
-        if (WrittenAsTheGameWrites(shape, lines.at(at))) {
+        const QString& line = lines.at(next());
+        if (NamesTroop(line) || TroopLineFault(shape.line, line)) {
+            return std::nullopt;
+        }
+        unlike += WrittenAsTheGameWrites(shape, line) ? 0 : 1;
+    }
+    return unlike;
+}
+
+// Lines put in among the lines of a troop: those named (in line order), of
+// which the troop is read without `skip`; `heads` when the two named are
+// first lines, either of which may begin the troop (the lines between them
+// blank).
+struct TroopPutIn {
+    QList<qsizetype> named;
+    QList<qsizetype> skip;
+    bool heads = false;
+};
+
+// The ways of reading the troop whose first line is line `first` (counted
+// from 0) without `count` of the lines up to its faces, which stand on line
+// `first` + 5 + `count`, that are nearest to the way the game writes them:
+// a file edited by hand writes every troop so, but a line put in stands
+// otherwise than the line whose place it takes. Without any of them the
+// troop would read whole.
+QList<QList<qsizetype>> NearestReadings(const QStringList& lines, qsizetype first, int count) {
+    const qsizetype faces = first + 5 + count;
+    QList<QList<qsizetype>> nearest;
+    int least = INT_MAX;
+    const auto consider = [&](const QList<qsizetype>& skip) {
+        const std::optional<int> unlike = UnlikeWithout(lines, first, skip);
+        if (!unlike || *unlike > least) {
+            return;
+        }
+        if (*unlike < least) {
+            least = *unlike;
+            nearest.clear();
+        }
+        nearest.append(skip);
+    };
+    for (qsizetype one = first + 1; one <= faces; ++one) {
+        if (count == 1) {
+            consider({one});
             continue;
         }
-        for (qsizetype putIn = at; putIn > first; --putIn) {
-            if (readWithout(putIn)) {
-                return putIn;
-            }
+        for (qsizetype two = one + 1; two <= faces; ++two) {
+            consider({one, two});
         }
+    }
+    return nearest;
+}
+
+// A first line of a troop (line `first`, counted from 0) followed by blank
+// lines alone and another, which begins a troop that reads whole: either of
+// them may have been put in, the lines after the second holding one troop.
+std::optional<TroopPutIn> FirstLinePutIn(const QStringList& lines, qsizetype first) {
+    qsizetype second = first + 1;
+    while (second < lines.size() && IsBlankLine(lines.at(second))) {
+        ++second;
+    }
+    if (second + 6 > lines.size() || !LineWord(lines.at(first), TroopHeadWords - 1) ||
+        !NamesTroop(lines.at(second)) || lines.at(second) == lines.at(first) ||
+        !LineWord(lines.at(second), TroopHeadWords - 1) || !EndsTroopAt(lines, second + 6) ||
+        !UnlikeWithout(lines, second, {})) {
+        return std::nullopt;
+    }
+    TroopPutIn found{{first, second}, {}, true};
+    for (qsizetype at = first + 1; at <= second; ++at) {
+        found.skip.append(at);
+    }
+    return found;
+}
+
+// The lines put in among the lines of the troop whose first line is line
+// `first` (counted from 0): a first line of a troop before it
+// (FirstLinePutIn), or one or two lines, without which the lines after
+// the first line hold the rest of the troop as the record reads it (the last
+// of them its faces), an empty line, the next troop or the end of the file
+// following them. Of the readings, those nearest to the way the game writes
+// troops (NearestReadings); where several are as near, every line one of
+// them is read without is named, and the line after the troop when it reads
+// whole as it stands. Nothing when no line may go, or when only the line
+// after the troop as read may (a line of no troop after it).
+// `secondNamed`: whether the line after the first names a troop.
+std::optional<TroopPutIn> TroopLinesPutIn(const QStringList& lines, qsizetype first,
+                                          bool secondNamed) {
+    // A troop's own first line is followed by its inventory.
+    if (first + 1 < lines.size() && (secondNamed || IsBlankLine(lines.at(first + 1)))) {
+        if (std::optional<TroopPutIn> found = FirstLinePutIn(lines, first)) {
+            return found;
+        }
+    }
+    // Most troops are followed by the empty line the game writes, where no
+    // lines put in would have pushed their faces.
+    if (first + 6 >= lines.size() || IsBlankLine(lines.at(first + 6))) {
+        return std::nullopt;
+    }
+    for (int count = 1; count <= 2; ++count) {
+        const qsizetype faces = first + 5 + count;
+        if (!FacesAt(lines, faces) || !EndsTroopAt(lines, faces + 1)) {
+            continue;
+        }
+        // The troop as read takes its six lines, and another after them.
+        const bool asRead = UnlikeWithout(lines, first, {faces}).has_value();
+        if (count == 2 && asRead) {
+            return std::nullopt;
+        }
+        const QList<QList<qsizetype>> nearest = NearestReadings(lines, first, count);
+        if (nearest.isEmpty() || (nearest.size() == 1 && nearest.first() == QList{faces})) {
+            return std::nullopt;
+        }
+        TroopPutIn found;
+        for (const QList<qsizetype>& skip : nearest) {
+            found.named += skip;
+        }
+        // Whole as read, the troop leaves the line after it as the one put in
+        // too, however a reading without another line is nearer the game's.
+        if (asRead) {
+            found.named.append(faces);
+        }
+        std::sort(found.named.begin(), found.named.end());
+        found.named.erase(std::unique(found.named.begin(), found.named.end()), found.named.end());
+        found.skip = nearest.first();
+        return found;
     }
     return std::nullopt;
 }
@@ -190,12 +306,14 @@ void ClearTroopTables() {
 }
 
 // Appends a troop of the first line `head` and the five lines from `at` on
-// but line `putIn` (empty past the end of the file).
+// but those in `skip` (empty past the end of the file).
 void AppendTroopLines(const QStringList& lines, const QString& head, qsizetype at,
-                      qsizetype putIn = -1) {
+                      const QList<qsizetype>& skip = {}) {
     TroopLine.append(head);
     for (const TroopLineShape& shape : TroopLineShapes) {
-        at += at == putIn ? 1 : 0;
+        while (skip.contains(at)) {
+            ++at;
+        }
         shape.table->append(lines.value(at++));
     }
     TroopID.append(LineWord(head, 0).value_or(QString()));
@@ -266,32 +384,89 @@ QString LineFaultNote(const LoadNotes& notes, const QStringList& lines, qsizetyp
                           "so its lines were read shifted;");
 }
 
-// or a line put in among its lines (`putIn`, counted from 0), which it takes.
+// or lines put in among its lines, which it takes,
 QString PutInNote(const LoadNotes& notes, const QStringList& lines, qsizetype first,
-                  qsizetype putIn) {
-    return PutInLineNote(notes, lines, putIn, LineOfTroop(int(putIn - first)), TroopID.last(),
-                         QStringLiteral("troop"));
+                  const TroopPutIn& putIn) {
+    const QString& id = TroopID.last();
+    const QString kind = QStringLiteral("troop");
+    if (putIn.heads) {
+        return PutInFirstLinesNote(notes, lines, first, putIn.named.last(), id, kind);
+    }
+    if (putIn.skip.size() == 2) {
+        return PutInTwoLinesNote(notes, lines, putIn.named, id, kind);
+    }
+    if (putIn.named.size() > 1) {
+        return PutInLinesNote(notes, lines, putIn.named, id, kind);
+    }
+    const qsizetype at = putIn.named.first();
+    return PutInLineNote(notes, lines, at, LineOfTroop(int(at - first)), id, kind);
+}
+
+// The line after the lines of no troop right after the troop read from line
+// `first` (counted from 0), up to the next empty line, troop or the end of the
+// file: a troop out of shape may have lost them to lines put in among its own
+// (LinesTakenNote). Nothing when there are none, or when the lines of a troop
+// that lost its first line begin among them.
+std::optional<qsizetype> TakenLinesEnd(const QStringList& lines, qsizetype first) {
+    qsizetype end = first + 6;
+    while (!EndsTroopAt(lines, end)) {
+        ++end;
+    }
+    if (end <= first + 6) {
+        return std::nullopt;
+    }
+    for (qsizetype at = first + 6; at + 5 <= end; ++at) {
+        if (TroopTailAt(lines, at)) {
+            return std::nullopt;
+        }
+    }
+    return end;
+}
+
+// What a troop out of shape takes after its six lines from line `first`:
+// its note, and the line after the lines taken.
+RecordRead WithLinesTaken(const QStringList& lines, qsizetype first, const QString& note) {
+    const std::optional<qsizetype> end = TakenLinesEnd(lines, first);
+    if (!end) {
+        return {first + 6, note};
+    }
+    const QString bound =
+        *end >= lines.size() ? QStringLiteral("the end of the file")
+        : IsBlankLine(lines.at(*end))
+            ? QStringLiteral("the empty line on line ") + QString::number(*end + 1)
+            : LineWord(lines.at(*end), 0).value_or(QString()) + QStringLiteral(" on line ") +
+                  QString::number(*end + 1);
+    return {*end,
+            note + LinesTakenNote(first + 6, *end, bound, TroopID.last(), QStringLiteral("troop"))};
 }
 
 // A record starts at any line naming a troop id and takes the five lines
-// after it, whatever they hold, and a line put in among them.
+// after it, whatever they hold, and the lines put in among them.
 RecordRead ReadTroop(const QStringList& lines, qsizetype first, const LoadNotes& notes) {
     const int troop = int(TroopLine.size());
     const QString& line = lines.at(first);
     const qsizetype end = std::min(first + 6, lines.size());
+    // The first of the five lines after it that names a troop: a line of
+    // this troop lost, or a first line put in.
+    qsizetype named = first + 1;
+    while (named < end && !NamesTroop(lines.at(named))) {
+        ++named;
+    }
     // A first line split in two puts its end in as a line of its own.
-    const std::optional<qsizetype> putIn = TroopLinePutIn(lines, first);
-    AppendTroopLines(lines, line, first + 1, putIn.value_or(-1));
+    const std::optional<TroopPutIn> putIn = TroopLinesPutIn(lines, first, named == first + 1);
+    const QList<qsizetype> skip = putIn ? putIn->skip : QList<qsizetype>();
+    AppendTroopLines(lines, line, first + 1, skip);
+    const qsizetype taken = first + 6 + skip.size();
     if (!LineWord(line, TroopHeadWords - 1)) {
-        return {putIn ? first + 7 : end, SplitHeadNote(notes, lines, first, troop, putIn)};
+        return {putIn ? taken : end,
+                SplitHeadNote(notes, lines, first, troop,
+                              putIn ? std::optional(putIn->named.first()) : std::nullopt)};
     }
     if (putIn) {
-        return {first + 7, PutInNote(notes, lines, first, *putIn)};
+        return {taken, PutInNote(notes, lines, first, *putIn)};
     }
-    for (qsizetype k = first + 1; k < end; ++k) {
-        if (NamesTroop(lines.at(k))) {
-            return {end, LostLineNote(notes, lines, k)};
-        }
+    if (named < end) {
+        return {end, LostLineNote(notes, lines, named)};
     }
     if (first + 6 > lines.size()) {
         return {end, CutShortNote(lines, first)};
@@ -303,7 +478,7 @@ RecordRead ReadTroop(const QStringList& lines, qsizetype first, const LoadNotes&
                              lines.at(first + 4),
                              lines.at(first + 5)};
     if (const std::optional<TroopLineRead> fault = FirstFault(read)) {
-        return {end, LineFaultNote(notes, lines, first, *fault)};
+        return WithLinesTaken(lines, first, LineFaultNote(notes, lines, first, *fault));
     }
     return {end, QString()};
 }

@@ -118,11 +118,12 @@ TEST_F(DamagedFiles, GoBackAsReadAfterEveryRecordIsShownAndUpdated) {
          "Line 4" + ofItems + " stands where the faction count of itm_sword belongs, but", 0},
         {&Items, "a trigger count doubled", items(sword + QStringList{"0"}, bow),
          "Line 5 or line 6" + ofItems + " may have been put in among the lines of itm_sword", 0},
-        {&Items, "a trigger count emptied", items({Sword, " 0", ""}, bow),
+        {&Items, "a trigger count emptied, lines of the next item read as its own",
+         items({Sword, " 0", ""}, {Bow, " 2", " 1 2", "0"}),
          "Line 7" + ofItems + " begins an item where the trigger count of itm_sword should stand:",
          0},
         {&Items, "a trigger line removed", items(sword, bow.mid(0, 4)),
-         "Line 11" + ofItems + ", trigger line 1 of the 1 that the trigger count of itm_bow", 1},
+         "Line 12" + ofItems + " begins an item where the trigger line 1 of itm_bow should", 1},
         {&Items, "a faction line put in, the item read as well without the one after it",
          items(sword, {Bow, " 1", " 2", " 3", "1", bow[4]}),
          "Line 9 or line 10" + ofItems + " may have been put in among the lines of itm_bow", 1},
@@ -159,6 +160,9 @@ TEST_F(DamagedFiles, GoBackAsReadAfterEveryRecordIsShownAndUpdated) {
         {&Items, "an item's first line split in two",
          items(sword, {Sword.chopped(4), Sword.right(3), " 0", "0"}),
          "Line 7" + ofItems + " begins item # 1, but holds 22 words where", 1},
+        {&Items, "an item's first line lost, its lines read as the item's before",
+         items(sword, {" 2", " 1 2", "0"}),
+         "Lines 7 to 9" + ofItems + " hold the faction and trigger lines of item # 1, but no", 1},
         {&Items, "the first item's first line emptied", items({"", " 0", "0"}, bow),
          "Line 3" + ofItems + " stands where the first line of item # 0 belongs", 0},
         {&Items, "the first item's first line lost", items({" 0", "0"}, bow),
@@ -200,9 +204,12 @@ TEST_F(DamagedFiles, GoBackAsReadAfterEveryRecordIsShownAndUpdated) {
                  1});
             QStringList item = bow.mid(0, 3) + QStringList{"2", bow[4], "-60.000000  1 2"};
             item.insert(at, junk);
-            if (!junk.isEmpty() || at != 2) // an empty line after a faction count is the game's
-                add({&Items, name, items(sword, item),
-                     "Line " + n(7 + at) + ofItems + " stands where the " + itemLines[at - 1], 1});
+            // The game reads an item number by number: an empty line is its own.
+            add({&Items, name, items(sword, item),
+                 junk.isEmpty()
+                     ? QString()
+                     : "Line " + n(7 + at) + ofItems + " stands where the " + itemLines[at - 1],
+                 junk.isEmpty() ? -1 : 1});
         }
     }
     // A negative flag, skill, face, mesh bits, capabilities or modifier word,
@@ -225,6 +232,28 @@ TEST_F(DamagedFiles, GoBackAsReadAfterEveryRecordIsShownAndUpdated) {
     add({&Items, "a faction line with two blanks in a row",
          items(sword, {Bow, " 1", "  2", "1", bow[4]}),
          "Line 9" + ofItems + ", the faction line of itm_bow, holds an empty word", 1});
+    // Lines pasted beside one of their shape, two or three put in: every line
+    // that may be put in is named, never a line of the record alone.
+    QStringList junk = with(1, "junk");
+    junk.insert(4, "junk");
+    const QString x = QString(Bow).replace("bow", "x");
+    for (const Row& row : std::vector<Row>{
+             {&Troops, "a second proficiency line", troops(with(3, " 8 6 6 6 6 0 0")),
+              "Line 13 or line 14" + ofTroops + " may have been put in among", 1},
+             {&Troops, "a second first line", troops(with(0, "trp_x X Xs 0 0 0 0 0 0 0")),
+              "Line 10 or line 11" + ofTroops + " may have been put in: each begins", 1},
+             {&Troops, "two put in", troops(junk), "Line 11 and line 14" + ofTroops, 1},
+             {&Troops, "three put in", troops(junk + QStringList{"junk"}), "Line 12" + ofTroops, 1},
+             {&Items, "a 0 put in", items({Sword, " 0", "0", "", "0"}, bow), "Line 5 or line 7", 0},
+             {&Items, "an item line put in before", items(sword, QStringList{x} + bow),
+              "Line 7 or line 8" + ofItems + " may have been put in: each", 1},
+             {&Items, "an item line put in", items(sword, {Bow, " 1", x, " 2", "1", bow[4]}),
+              "Line 9" + ofItems + " stands where the faction line of itm_bow belongs", 1},
+             {&Items, "two put in", items(sword, {Bow, "junk", " 1", " 2", "junk", "1", bow[4]}),
+              "Line 8 and line 11" + ofItems + " stand among the lines of itm_bow", 1},
+             {&Items, "a count of two numbers", items(sword, {Bow, " 1", " 2", "1 2", bow[4]}),
+              "Line 10" + ofItems + ", the trigger count of itm_bow, holds 2 numbers", 1}})
+        add(row);
     add({&Items, "no mesh",
          items(sword, QStringList{QString(Bow).replace("1  bow_a 0 ", "0 ")} + bow.mid(1)),
          "Line 7" + ofItems + ", the first line of itm_bow, holds the mesh count 0", 1});

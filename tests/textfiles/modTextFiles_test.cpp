@@ -198,6 +198,19 @@ TEST_P(SavedFiles, MissingFileIsReportedAndLeavesEmptyTables) {
     EXPECT_EQ(errors(), QStringList{plainErrorText(53, "LoadText" + f.kind + "s")});
 }
 
+// A count line of two numbers is told as it reads, not as their digits
+// joined, and the save writes the count.
+TEST_P(SavedFiles, ACountLineOfTwoNumbersIsToldAndCorrected) {
+    QList<QByteArray> lines = module.read(f.file).split('\n');
+    lines[1] = "1 9\r";
+    module.write(f.file, lines.join('\n'));
+    ASSERT_TRUE(f.load());
+    expectOneBoxBeginning("Line 2 of your " + f.file + ", which holds the number of " + kind +
+                          "s, holds 2 numbers where the game writes one:\r\n1 9\r\n");
+    ASSERT_TRUE(saveAnswering(MsgAnswer::No));
+    EXPECT_EQ(module.read(f.file).split('\n')[1].trimmed(), QByteArray::number(*f.max + 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(TextFiles, SavedFiles, ::testing::Values(Troops, Items),
                          [](const auto& info) { return info.param.kind.toStdString(); });
 
@@ -260,11 +273,12 @@ TEST_F(TextFileLineEnds, AFileOfAnotherVersionOrWithoutItsCountIsToldOnceAndNotS
         bool (*load)();
         bool (*save)();
         bool (*shows)(int); // whether record 0 is shown, for troops and items
+        const QStringList* ids = nullptr;
     } files[] = {
         {"troops.txt", "troopsfile version 2", "troopsfile version 1", "troops", LoadTextTroops,
-         SaveTextTroops, TroopHasSoundShape},
+         SaveTextTroops, TroopHasSoundShape, &TroopID},
         {"item_kinds1.txt", "itemsfile version 3", "itemsfile version 2", "items", LoadTextItems,
-         SaveTextItems, ItemHasSoundShape},
+         SaveTextItems, ItemHasSoundShape, &ItemID},
         {"factions.txt", "factionsfile version 1", "factionsfile version 0", "factions",
          LoadTextFactions, SaveTextFactions, nullptr},
         {"parties.txt", "partiesfile version 1", "itemsfile version 3", "parties", LoadTextParties,
@@ -326,6 +340,8 @@ TEST_F(TextFileLineEnds, AFileOfAnotherVersionOrWithoutItsCountIsToldOnceAndNotS
             }
             if (f.shows) {
                 EXPECT_EQ(f.shows(0), !damaged);
+                // Listed by its id, though it stands where the count should.
+                EXPECT_EQ(f.ids->value(0), QString(line[2]).split(' ', Qt::SkipEmptyParts)[0]);
             }
             platform.boxes.clear();
             if (!damaged) {

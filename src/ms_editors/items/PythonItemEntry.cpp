@@ -1,6 +1,6 @@
 #include "ms_editors/items/PythonItemEntry.h"
 
-#include "module_system/PythonEntryFault.h"
+#include "module_system/PythonEntryReader.h"
 #include "module_system/PythonText.h"
 
 namespace {
@@ -31,6 +31,8 @@ const PythonFieldLabel FieldLabels[] = {
 QString caption(int field) {
     return QLatin1String(FieldLabels[field].caption);
 }
+
+const PythonEntryShape ItemShape{u'[', RequiredFields, "an item", caption};
 
 MistypedPythonField mistyped(int field, PyFieldKind kind) {
     return {caption(field), kind, QLatin1String(FieldLabels[field].example)};
@@ -102,85 +104,41 @@ QStringList fieldTexts(const PythonItem& item) {
 PythonItemParse ParsePythonItem(const QString& entry) {
     PythonItemParse result;
     PythonItem& item = result.item;
-    // The first fault found is the one told.
-    const auto fail = [&](const PythonEntryWhy& why) {
-        KeepFirstFault(result.fault, result.pythonRefuses, entry, why);
-    };
     // Most entries hold no "#" at all, and the type filter reads them all.
     const QStringView code = entry.contains(u'#') ? CutPythonComment(entry) : QStringView(entry);
     item.remark = entry.mid(code.size()).trimmed();
     if (!TrimPythonStart(code).startsWith(u'[')) {
-        fail(UnsplitEntryWhy(code, u'['));
+        KeepFirstFault(result.fault, result.pythonRefuses, entry, UnsplitEntryWhy(code, u'['));
         return result;
     }
 
-    const PythonEntryFields split = SplitPythonEntry(entry, u'[');
-    const QStringList& fields = split.fields;
     // Only the comma before the next entry may follow (and the remark); the
     // last entry of a list may go without it.
-    if (!split.complete)
-        fail(UnsplitEntryWhy(entry, u'['));
-    if (fields.size() < RequiredFields)
-        fail(TooFewFieldsWhy(fields.size(), RequiredFields, QStringLiteral("an item")));
-
-    const auto has = [&](int i) { return i < fields.size(); };
-    // A field of a kind that cannot stand in its place: the fields are read a place off.
-    const auto placed = [&](int i, PyFieldPlace place) {
-        if (has(i) && !PythonFieldFits(fields[i], place))
-            fail(MisplacedFieldWhy(caption(i), fields[i], place));
-    };
+    PythonEntryReader read(entry, ItemShape);
+    read.readName(0, item.id);
     // Python may compute the name; it is kept as written.
-    const auto quoted = [&](int i, QString& out, bool* computed = nullptr) {
-        if (has(i) && !ReadPythonNameField(fields[i], out, computed))
-            fail(NoStringWhy(caption(i)));
-        else if (computed && *computed)
-            placed(i, PyFieldPlace::String);
-    };
-    const auto text = [&](int i, PyFieldPlace place = PyFieldPlace::OneValue) {
-        const QString field = has(i) ? CompactPythonBlanks(fields[i]) : QString();
-        if (has(i) && field.isEmpty())
-            fail(EmptyFieldWhy(i + 1, caption(i)));
-        placed(i, place);
-        return field;
-    };
-    // The editor writes these terms in the order of its lists, which keeps
-    // their value only while each of them is a plain term of the bar.
-    const auto terms = [&](int i, const QString& field) {
-        const QStringList found = barTerms(field);
-        for (const QString& term : found) {
-            if (found.size() > 1 && !IsBarTerm(term))
-                fail(NoBarTermWhy(caption(i), term));
-        }
-        return found;
-    };
-
-    quoted(0, item.id);
-    quoted(1, item.name, &item.computedName);
-    item.meshes = text(2, PyFieldPlace::List);
-    const QString flags = text(3);
+    read.readName(1, item.name, &item.computedName);
+    item.meshes = read.readValue(2, PyFieldPlace::List);
+    // The editor writes the flags, capabilities and modifiers in the order of its lists.
+    const QString flags = read.readValue(3);
     result.flagsFound = !flags.isEmpty();
-    result.flagsField = has(3);
+    result.flagsField = read.has(3);
     item.zeroFlags = flags == Zero;
-    item.flags = item.zeroFlags ? QStringList{PythonItemZeroFlags} : terms(3, flags);
-    const QString capabilities = text(4);
+    item.flags = item.zeroFlags ? QStringList{PythonItemZeroFlags} : read.readListedTerms(3, flags);
+    const QString capabilities = read.readValue(4);
     if (capabilities != Zero)
-        item.capabilities = terms(4, capabilities);
-    item.cost = text(5);
-    for (const QString& piece : barTerms(text(6)))
+        item.capabilities = read.readListedTerms(4, capabilities);
+    item.cost = read.readValue(5);
+    for (const QString& piece : barTerms(read.readValue(6)))
         item.stats.append(readStat(piece));
-    const QString modifiers = text(7);
+    const QString modifiers = read.readValue(7);
     item.zeroModifiers = modifiers == Zero;
-    item.modifiers =
-        item.zeroModifiers ? QStringList{PythonItemZeroModifiers} : terms(7, modifiers);
-    item.triggers = listOrNone(text(TriggerField, PyFieldPlace::List));
-    item.factions = listOrNone(text(FactionField, PyFieldPlace::List));
-    for (qsizetype i = FactionField + 1; i < fields.size(); ++i) {
-        const QString field = fields[i].trimmed();
-        if (field.isEmpty())
-            fail(EmptyFieldWhy(int(i) + 1));
-        item.moreFields.append(field);
-    }
-    result.complete = result.fault.isEmpty();
+    item.modifiers = item.zeroModifiers ? QStringList{PythonItemZeroModifiers}
+                                        : read.readListedTerms(7, modifiers);
+    item.triggers = listOrNone(read.readValue(TriggerField, PyFieldPlace::List));
+    item.factions = listOrNone(read.readValue(FactionField, PyFieldPlace::List));
+    item.moreFields = read.readRest(FactionField + 1);
+    read.tell(result);
     return result;
 }
 

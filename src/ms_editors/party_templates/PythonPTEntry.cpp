@@ -1,6 +1,6 @@
 #include "ms_editors/party_templates/PythonPTEntry.h"
 
-#include "module_system/PythonEntryFault.h"
+#include "module_system/PythonEntryReader.h"
 #include "module_system/PythonText.h"
 #include "text_editors/world/MapIcons.h"
 #include "text_editors/world/PartyFlags.h"
@@ -236,86 +236,52 @@ QStringList writtenFields(const PythonPT& pt) {
     return texts;
 }
 
-} // namespace
+QString caption(int i) {
+    return QString::fromLatin1(FieldCaptions[i]);
+}
 
-PythonPTParse ParsePythonPT(const QString& entry) {
-    PythonPTParse result;
-    // The first fault found is the one told.
-    const auto fail = [&](const PythonEntryWhy& why) {
-        KeepFirstFault(result.fault, result.pythonRefuses, entry, why);
-    };
-    if (!TrimPythonStart(entry).startsWith(u'(')) {
-        fail(UnsplitEntryWhy(entry, u'('));
-        return result;
-    }
+const PythonEntryShape TemplateShape{u'(', RequiredFields, "a party template", caption};
 
-    PythonPT& pt = result.pt;
-    PythonEntryFields split = SplitPythonEntry(entry, u'(');
-    QStringList& fields = split.fields;
-    if (!split.complete)
-        fail(UnsplitEntryWhy(entry, u'('));
-    // A comment behind the entry stays with it.
-    pt.trailer = split.trailer;
-    if (fields.size() < RequiredFields)
-        fail(TooFewFieldsWhy(fields.size(), RequiredFields, QStringLiteral("a party template")));
+// Behind the name each field holds one value, but the members, a list.
+QString readPlain(PythonEntryReader& read, int i) {
+    const QString field = read.has(i) ? compacted(read.field(i)) : QString();
+    read.checkFilled(i, field);
+    if (field.contains(u'#') && CutPythonComment(field).size() != field.size())
+        read.fail(QStringLiteral("has a comment inside its '") + read.caption(i) +
+                  QStringLiteral("'."));
+    read.checkPlace(i, i == MembersField ? PyFieldPlace::List : PyFieldPlace::OneValue);
+    return field;
+}
 
-    const auto has = [&](int i) { return i < fields.size(); };
-    const auto caption = [](int i) { return QLatin1String(FieldCaptions[i]); };
-    // A field of a kind that cannot stand in its place: the fields are read a place off.
-    const auto placed = [&](int i, PyFieldPlace place) {
-        if (has(i) && !PythonFieldFits(fields[i], place))
-            fail(MisplacedFieldWhy(caption(i), fields[i], place));
-    };
-    // Python may compute the name; it is kept as written.
-    const auto quoted = [&](int i, QString& out, bool* computed = nullptr) {
-        if (has(i) && !ReadPythonNameField(fields[i], out, computed))
-            fail(NoStringWhy(caption(i)));
-        else if (computed && *computed)
-            placed(i, PyFieldPlace::String);
-    };
-    // Behind the name each field holds one value, but the members, a list.
-    const auto plain = [&](int i) {
-        const QString field = has(i) ? compacted(fields[i]) : QString();
-        if (has(i) && field.isEmpty())
-            fail(EmptyFieldWhy(i + 1, caption(i)));
-        else if (has(i) && field.contains(u'#') && CutPythonComment(field).size() != field.size())
-            fail(QStringLiteral("has a comment inside its '") + caption(i) + QStringLiteral("'."));
-        placed(i, i == MembersField ? PyFieldPlace::List : PyFieldPlace::OneValue);
-        return field;
-    };
-    const auto terms = [&](int i, const QString& none) {
-        QString loose;
-        const QStringList rows = termRows(plain(i), none, loose);
-        if (!loose.isEmpty())
-            fail(NoBarTermWhy(caption(i), loose));
-        return rows;
-    };
+// The rows of the flag or personality field `i`; `none` stands for "0".
+QStringList readTermRows(PythonEntryReader& read, int i, const QString& none) {
+    QString loose;
+    const QStringList rows = termRows(readPlain(read, i), none, loose);
+    if (!loose.isEmpty())
+        read.fail(NoBarTermWhy(read.caption(i), loose));
+    return rows;
+}
 
-    quoted(0, pt.id);
-    quoted(1, pt.name, &pt.computedName);
-    if (has(2))
-        pt.flags = terms(2, PfNone);
-    pt.menu = plain(3);
-    pt.faction = plain(4);
-    if (has(5))
-        pt.personality = terms(5, PersNone);
-
-    const QString list = plain(6);
+// The member list: the members between brackets, each (troop, minimum,
+// maximum[, more]), those past the form's rows as written; or the list as
+// written where Python computes it.
+void readMembers(PythonEntryReader& read, PythonPT& pt) {
+    const QString list = readPlain(read, MembersField);
     QStringList stacks;
-    if (has(6) && isBracketed(list, u'[')) {
+    if (read.has(MembersField) && isBracketed(list, u'[')) {
         if (!readElements(list, stacks))
-            fail(EmptyMemberWhy());
-    } else if (has(6)) {
+            read.fail(EmptyMemberWhy());
+    } else if (read.has(MembersField)) {
         // A member list that Python computes is kept as written.
-        pt.computedMembers = ComputedPythonField(fields[6]).value_or(QString());
+        pt.computedMembers = ComputedPythonField(read.field(MembersField)).value_or(QString());
         if (pt.computedMembers.isEmpty())
-            fail(NoListWhy(caption(6)));
+            read.fail(NoListWhy(read.caption(MembersField)));
     }
     for (qsizetype k = 0; k < stacks.size(); ++k) {
         QStringList elements;
         if (!isBracketed(stacks[k], u'(') || !readElements(stacks[k], elements) ||
             elements.size() < 3) {
-            fail(elements.contains(QString()) ? EmptyMemberWhy() : MemberShapeWhy(k));
+            read.fail(elements.contains(QString()) ? EmptyMemberWhy() : MemberShapeWhy(k));
             continue;
         }
         if (k >= PythonPTMemberRows) {
@@ -326,20 +292,40 @@ PythonPTParse ParsePythonPT(const QString& entry) {
         m.troop = elements[0];
         // A troop named "none" would read as an empty row and be dropped.
         if (!holdsMember(m))
-            fail(QStringLiteral("names the troop \"") + m.troop + QStringLiteral("\" in member ") +
-                 QString::number(k + 1) +
-                 QStringLiteral(", which the editor would take for no member."));
+            read.fail(QStringLiteral("names the troop \"") + m.troop +
+                      QStringLiteral("\" in member ") + QString::number(k + 1) +
+                      QStringLiteral(", which the editor would take for no member."));
         m.minimum = elements[1];
         m.maximum = elements[2];
         m.more = elements.mid(3);
         m.prisoner = !m.more.isEmpty() && IsPrisonerElement(m.more[0]);
     }
-    for (qsizetype i = RequiredFields; i < fields.size(); ++i) {
-        pt.extraFields.append(fields[i].trimmed());
-        if (pt.extraFields.last().isEmpty())
-            fail(EmptyFieldWhy(int(i) + 1));
+}
+
+} // namespace
+
+PythonPTParse ParsePythonPT(const QString& entry) {
+    PythonPTParse result;
+    if (!TrimPythonStart(entry).startsWith(u'(')) {
+        KeepFirstFault(result.fault, result.pythonRefuses, entry, UnsplitEntryWhy(entry, u'('));
+        return result;
     }
-    result.complete = result.fault.isEmpty();
+    PythonEntryReader read(entry, TemplateShape);
+    PythonPT& pt = result.pt;
+    // A comment behind the entry stays with it.
+    pt.trailer = read.trailer();
+    read.readName(0, pt.id);
+    // Python may compute the name; it is kept as written.
+    read.readName(1, pt.name, &pt.computedName);
+    if (read.has(2))
+        pt.flags = readTermRows(read, 2, PfNone);
+    pt.menu = readPlain(read, 3);
+    pt.faction = readPlain(read, 4);
+    if (read.has(5))
+        pt.personality = readTermRows(read, 5, PersNone);
+    readMembers(read, pt);
+    pt.extraFields = read.readRest(RequiredFields);
+    read.tell(result);
     return result;
 }
 

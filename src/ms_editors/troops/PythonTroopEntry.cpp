@@ -1,7 +1,7 @@
 #include "ms_editors/troops/PythonTroopEntry.h"
 
-#include "module_system/PythonEntryFault.h"
 #include "module_system/PythonEntryLists.h"
+#include "module_system/PythonEntryReader.h"
 #include "module_system/PythonText.h"
 
 #include <algorithm>
@@ -87,101 +87,74 @@ QStringList writtenFields(const PythonTroop& t) {
     return texts;
 }
 
+QString caption(int i) {
+    return PythonTroopFieldCaption(PythonTroopField(i));
+}
+
+const PythonEntryShape TroopShape{u'[', RequiredFields, "a troop", caption};
+
+// Python may compute a name; the id names the troop for the editor's lists
+// and upgrade calls, so it must be a string.
+void readName(PythonEntryReader& read, PythonTroop& t, PythonTroopField field, QString& text) {
+    bool computed = false;
+    read.readName(int(field), text, field == PythonTroopField::Id ? nullptr : &computed);
+    if (computed)
+        t.computed.append(field);
+}
+
+// The parts of field `i` joined by "|", as written.
+QStringList readParts(PythonEntryReader& read, int i) {
+    return read.has(i) ? SplitPythonTopLevel(read.readValue(i), u'|') : QStringList();
+}
+
+// The inventory: a list of items, or one expression Python computes.
+void readInventory(PythonEntryReader& read, PythonTroop& t) {
+    const int i = int(PythonTroopField::Items);
+    if (!read.has(i))
+        return;
+    const QString inventory = read.readValue(i, PyFieldPlace::List);
+    // Most inventories are lists; only another one is read as an expression.
+    const bool list =
+        inventory.startsWith(u'[') && PythonBracketEnd(inventory, 0) == inventory.size() - 1;
+    const auto computed = list ? std::nullopt : ComputedPythonField(read.field(i));
+    if (list) {
+        t.items = withoutEmpty(
+            SplitPythonTopLevel(QStringView(inventory).mid(1, inventory.size() - 2), u','));
+    } else if (computed) {
+        t.items = QStringList{*computed};
+        t.computed.append(PythonTroopField::Items);
+    } else {
+        read.fail(NoListWhy(read.caption(i)));
+    }
+}
+
 } // namespace
 
 PythonTroopParse ParsePythonTroop(const QString& entry) {
+    using F = PythonTroopField;
     PythonTroopParse result;
-    // The first fault found is the one told.
-    const auto fail = [&](const PythonEntryWhy& why) {
-        KeepFirstFault(result.fault, result.pythonRefuses, entry, why);
-    };
-    const PythonEntryFields split = SplitPythonEntry(entry, u'[');
-    const QStringList& fields = split.fields;
-    if (!split.complete)
-        fail(UnsplitEntryWhy(entry, u'['));
-    if (fields.size() < RequiredFields)
-        fail(TooFewFieldsWhy(fields.size(), RequiredFields, QStringLiteral("a troop")));
-
+    PythonEntryReader read(entry, TroopShape);
     PythonTroop& t = result.troop;
-    const auto has = [&](int i) { return i < fields.size(); };
-    const auto caption = [](int i) { return PythonTroopFieldCaption(PythonTroopField(i)); };
-    // A field of a kind that cannot stand in its place: the fields are read a place off.
-    const auto placed = [&](int i, PyFieldPlace place) {
-        if (has(i) && !PythonFieldFits(fields[i], place))
-            fail(MisplacedFieldWhy(caption(i), fields[i], place));
-    };
-    // Python may compute a name; the id names the troop for the editor's
-    // lists and upgrade calls, so it must be a string.
-    const auto quoted = [&](PythonTroopField field, QString& out) {
-        const int i = int(field);
-        bool computed = false;
-        if (has(i) && !ReadPythonNameField(fields[i], out,
-                                           field == PythonTroopField::Id ? nullptr : &computed))
-            fail(NoStringWhy(caption(i)));
-        if (computed) {
-            t.computed.append(field);
-            placed(i, PyFieldPlace::String);
-        }
-    };
-    // Behind the names, each field holds one value but the inventory, a
-    // list, and the image, which may be a string.
-    const auto plain = [&](int i) {
-        const QString field = has(i) ? CompactPythonBlanks(fields[i]) : QString();
-        if (has(i) && field.isEmpty())
-            fail(EmptyFieldWhy(i + 1, caption(i)));
-        if (i < int(PythonTroopField::Image))
-            placed(i,
-                   i == int(PythonTroopField::Items) ? PyFieldPlace::List : PyFieldPlace::OneValue);
-        return field;
-    };
-    const auto list = [&](int i) {
-        return has(i) ? SplitPythonTopLevel(plain(i), u'|') : QStringList();
-    };
-
-    quoted(PythonTroopField::Id, t.id);
-    quoted(PythonTroopField::Name, t.name);
-    quoted(PythonTroopField::NamePl, t.namePl);
-    t.flags = withoutEmpty(list(3));
-    // The flags go back in the order of the flag list, which keeps their value
-    // only while each of them is a plain term of the bar.
-    if (t.flags.size() > 1) {
-        for (const QString& flag : t.flags) {
-            if (!IsBarTerm(flag))
-                fail(NoBarTermWhy(caption(3), flag));
-        }
-    }
-    t.scene = plain(4);
-    t.reserved = plain(5);
-    t.faction = plain(6);
-    if (has(7)) {
-        const QString inventory = plain(7);
-        // Most inventories are lists; only another one is read as an expression.
-        const bool list =
-            inventory.startsWith(u'[') && PythonBracketEnd(inventory, 0) == inventory.size() - 1;
-        const auto computed = list ? std::nullopt : ComputedPythonField(fields[7]);
-        if (list) {
-            t.items = withoutEmpty(
-                SplitPythonTopLevel(QStringView(inventory).mid(1, inventory.size() - 2), u','));
-        } else if (computed) {
-            t.items = QStringList{*computed};
-            t.computed.append(PythonTroopField::Items);
-        } else {
-            fail(NoListWhy(caption(7)));
-        }
-    }
-    t.attributes = list(8);
-    t.proficiencies = plain(9);
-    t.skills = list(10);
-    t.facesLeftOut = fields.size() == RequiredFields;
-    t.face1 = plain(11);
-    t.face2 = plain(12);
-    t.image = plain(13);
-    for (qsizetype i = KnownFields; i < fields.size(); ++i) {
-        t.extra.append(fields[i].trimmed());
-        if (t.extra.last().isEmpty())
-            fail(EmptyFieldWhy(int(i) + 1));
-    }
-    result.complete = result.fault.isEmpty();
+    readName(read, t, F::Id, t.id);
+    readName(read, t, F::Name, t.name);
+    readName(read, t, F::NamePl, t.namePl);
+    // The flags go back in the order of the flag list.
+    t.flags = read.readListedTerms(int(F::Flags), read.readValue(int(F::Flags)));
+    // Behind the names each field holds one value, but the inventory, a list,
+    // and the image, which may be a string.
+    t.scene = read.readValue(int(F::Scene));
+    t.reserved = read.readValue(int(F::Reserved));
+    t.faction = read.readValue(int(F::Faction));
+    readInventory(read, t);
+    t.attributes = readParts(read, int(F::Attributes));
+    t.proficiencies = read.readValue(int(F::Proficiencies));
+    t.skills = readParts(read, int(F::Skills));
+    t.facesLeftOut = read.fieldCount() == RequiredFields;
+    t.face1 = read.readValue(int(F::Face1));
+    t.face2 = read.readValue(int(F::Face2));
+    t.image = read.readValue(int(F::Image), std::nullopt);
+    t.extra = read.readRest(KnownFields);
+    read.tell(result);
     return result;
 }
 

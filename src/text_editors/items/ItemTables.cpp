@@ -19,7 +19,7 @@ void InsertEmptyItem(int at) {
     for (QStringList* table : TextTables)
         table->insert(at, QString());
     ItemTriggerLines.insert(at, QStringList());
-    ItemGapLines.insert(at, QStringList());
+    ItemGapLines.insert(at, QList<QStringList>());
     ItemMeshes.insert(at, ItemMeshRow(ItemMeshSlots));
     ItemMeshData.insert(at, ItemMeshRow(ItemMeshSlots));
     KeepItemInserted(at);

@@ -191,10 +191,13 @@ TEST_F(ItemEditorTest, RealFoldersShowEveryItemAndSaveItAsRead) {
 }
 
 // A line of no item stays where it stands when a changed item is saved, and
-// the changed item's other lines keep their own line ends.
+// the changed item's other lines keep their own line ends, and the empty
+// lines inside it, which the game reads past, their places.
 TEST_F(ItemEditorTest, SaveKeepsALineOfNoItemWhereItStands) {
     const QByteArray file =
-        module.read("item_kinds1.txt").replace(" 1 2\r\n", " 1 2\n") + "stray\r\n";
+        module.read("item_kinds1.txt")
+            .replace("\r\n 2\r\n 1 2\r\n0\r\n", "\r\n\r\n 2\r\n 1 2\n\r\n0\r\n") +
+        "stray\r\n";
     module.write("item_kinds1.txt", file);
     open();
     select(2);
