@@ -1,4 +1,5 @@
 #include "module_system/PythonTable.h"
+#include "module_system/PythonTableBuilder.h"
 
 #include "module_system/PythonEntryLists.h"
 #include "module_system/PythonListDamage.h"
@@ -14,151 +15,7 @@
 #include <optional>
 #include <vector>
 
-namespace {
-
-// Builds the table from the scan of a file's lines (PythonListScan).
-class TableBuilder {
-public:
-    TableBuilder(const QByteArray& bytes, const PythonListFormat& format,
-                 const PythonCoding& coding)
-        : m_bytes(bytes), m_file(SplitPythonFileLines(bytes, coding)), m_format(format),
-          m_scan(m_file, format), m_hardwiredText(format.hardwiredId), m_endText(format.endId) {}
-
-    PythonTable build();
-
-private:
-    using At = ListPlace;
-
-    // The list's lines from its opening line on, and what follows the list.
-    PythonTable readList();
-    // Adds a block's opening line, with what is spliced to it before the
-    // block's first literal of entries; returns the next line to read.
-    int readOpening(int opening);
-    // Adds what line i of the list begins: an entry, a line that is none, the
-    // literal's closing bracket with what is spliced behind it, or several
-    // elements; returns the next line to read.
-    int readListLine(int i);
-    // Adds the entry that opens on line i and ends on line `last` (-1: it
-    // cannot be joined); returns the next line to read.
-    int readEntry(int i, int last);
-    // The line before line i (which begins at the list's depth) on which the
-    // code before line i ends, -1 if none does; `last` gets its last character.
-    int codeEndBefore(int i, QChar& last) const;
-    // Tells a comma that leads line i behind a comma or the list's bracket,
-    // which Python can't read; returns whether it told one.
-    bool tellLeadingComma(int i);
-    // Ends the table at the end entry of a list that never closes, on line `last`.
-    void endAtEndEntry(int last);
-    QString joinEntry(int first, int last) const { return joinPart({first, 0}, {last, -1}); }
-    // The text of an element that runs from `from` to `to` (a column of -1:
-    // the line's end), joined as an entry's lines are.
-    QString joinPart(At from, At to) const;
-    // Adds the elements that lines first to last hold, several of them or
-    // one that the list's literal closes behind; returns the next line to read.
-    int addShared(int first, int last);
-    // Where each element on lines first to last begins, and where the
-    // literal closes on them ({-1, -1} if it does not); whether every element
-    // begins on the line of the comma before it.
-    bool findElements(int first, int last, std::vector<At>& starts, At& close) const;
-    // The last line of what is spliced to the list behind a literal that
-    // closes on line i: up to the line before the next list literal's lines.
-    int spliceEnd(int i) const;
-    // The text of lines first to last, from column `col` of the first, for an
-    // element that no editor reads: each line trimmed, one line break between.
-    QString spliceText(int first, qsizetype col, int last) const;
-    // Readies the last entry of a literal that has closed for entries added behind it.
-    void finishLiteral();
-    QStringView line(int i) const { return m_file.line(i); }
-    // Whether `element` holds an entry with the id `wanted`, found by `text`.
-    bool idIs(int element, const QString& wanted, const QStringMatcher& text) const;
-    // Adds an element read from lines first to last.
-    void add(const QString& element, int first, int last);
-    // Adds an element that stands on no line of the file.
-    void addMadeUp(const QString& element);
-    // Adds lines first to last to the last element (spliceText's form).
-    void extendLast(int first, int last);
-    // Tells why the entry on line `first` could not be joined, if it is damaged.
-    void tellUnjoined(int first);
-    void tell(int line, const QString& text) { m_table.damage.append(ToldAtLine(line, text)); }
-    // Tells a part of the list that no editor can edit, from where it begins;
-    // a comma that leads its lines is none.
-    void tellUneditable(At at) {
-        if (!line(at.line).mid(at.col).startsWith(u','))
-            m_uneditable.push_back(at);
-    }
-    // Tells the first line of the entry on lines first to last that holds a
-    // statement ("def f():"), which no entry can hold.
-    void tellStatementIn(int first, int last);
-    // Tells the bracket that does not match the one it closes, and what the
-    // editor makes of the list with it.
-    void tellMismatch();
-    // Whether line i, outside the list's blocks, opens an entry that the
-    // list closed too early above (a bracket too many).
-    bool entryBehindList(int i) const;
-    // The statement that opens the block on line `start`, on one line.
-    QString openingText(int start) const;
-    // The entry that line i opens, without a comma that leads it.
-    QStringView entryAt(int i) const {
-        const QStringView text = TrimPythonStart(line(i));
-        return text.startsWith(u',') ? text.mid(1) : text;
-    }
-    // Tells the entries behind the list, from the one on line i on, and why
-    // the list closed above them.
-    void tellEntriesBehind(int i);
-    // Adds line i, which lies outside the list, as it stands; one that looks
-    // like an entry is told as none of the list's.
-    void addOutside(int i);
-    QString headAt(At at) const;
-    PythonTable finish(qsizetype tailFrom);
-    // The line end that lines a save adds take: what most lines end with.
-    QByteArray usualLineEnd() const;
-    // Tells a list that does not close before the end of the file.
-    void tellListOpen();
-    // Tells a file that defines no list, and where its list seems to come from.
-    void tellNoList();
-
-    // The last entry of the literal being read, which gets a comma once the
-    // literal closes.
-    struct LastEntry {
-        int element = -1; // -1 if none
-        int line = -1;    // its last line
-        size_t span = 0;
-        bool endsLines = true; // the entry ends its span's lines
-    };
-
-    const QByteArray& m_bytes;
-    const PythonFileLines m_file;
-    const PythonListFormat& m_format;
-    PythonListScan m_scan;
-    // Every entry is searched for the marked ids' texts: the searches are
-    // prepared once.
-    const QStringMatcher m_hardwiredText;
-    const QStringMatcher m_endText;
-    std::vector<At> m_uneditable;
-    std::vector<int> m_outside; // lines outside the list that open an entry, in file order
-    std::vector<int> m_entries; // the elements read as entries of the list, in table order
-    LastEntry m_last;
-    int m_toldUpTo = -1; // lines up to here belong to a damaged entry already told
-    bool m_behindTold = false;
-    BracketMismatch m_mismatch;
-    bool m_mismatchTold = false;
-    bool m_toldOpen = false;     // the mismatch was told with the list that does not close
-    std::vector<int> m_openTold; // lines told as leaving a bracket open (BracketOpenBefore)
-    // The lines behind a bracket that closed an entry too early, up to where
-    // the list then closes: pieces of that entry, no elements of the list.
-    int m_piecesFrom = -1;
-    int m_piecesTo = -1;
-    int m_lastEntryFirst = -1; // the first and the last line of the last entry read
-    int m_lastEntryEnd = -1;
-    size_t m_elementsToldFrom = 0; // m_uneditable from here on: elements of the list's lines
-    qsizetype m_tailFrom = -1; // where the end entry of a list that never closes ended the table
-
-    PythonTable m_table;
-    QStringList m_out;
-    std::vector<PythonSource::Span> m_spans;
-};
-
-PythonTable TableBuilder::build() {
+PythonTable PythonTableBuilder::build() {
     const int n = m_file.count();
     if (n == 0) {
         addMadeUp(QString());
@@ -196,7 +53,7 @@ PythonTable TableBuilder::build() {
     return readList();
 }
 
-int TableBuilder::readOpening(int opening) {
+int PythonTableBuilder::readOpening(int opening) {
     // The opening line stands as it is (code: indentation matters).
     add(line(opening).toString(), opening, opening);
     const auto literal =
@@ -221,7 +78,7 @@ int TableBuilder::readOpening(int opening) {
     return i;
 }
 
-PythonTable TableBuilder::readList() {
+PythonTable PythonTableBuilder::readList() {
     const int n = m_file.count();
     int i = readOpening(m_scan.start);
     while (i < n && m_tailFrom < 0) {
@@ -255,7 +112,7 @@ PythonTable TableBuilder::readList() {
     return finish(tailFrom);
 }
 
-int TableBuilder::readListLine(int i) {
+int PythonTableBuilder::readListLine(int i) {
     const ListLine& facts = m_scan.lines[size_t(i)];
     if (facts.resync >= 0 && m_toldUpTo < i - 1 &&
         !(m_mismatchTold && m_mismatch.line >= facts.resync && m_mismatch.line < i)) {
@@ -316,7 +173,7 @@ int TableBuilder::readListLine(int i) {
     return i + 1;
 }
 
-int TableBuilder::codeEndBefore(int i, QChar& last) const {
+int PythonTableBuilder::codeEndBefore(int i, QChar& last) const {
     // Line i begins outside strings, so the lines before it with code end
     // outside them too: their last character is code.
     for (int k = i - 1; k >= 0; --k) {
@@ -331,22 +188,7 @@ int TableBuilder::codeEndBefore(int i, QChar& last) const {
     return -1;
 }
 
-bool TableBuilder::tellLeadingComma(int i) {
-    // No element stands between the comma and the comma or the bracket that
-    // ends the code before it (a line that begins at the list's depth
-    // behind a "[" begins the list's literal), and Python can't read that.
-    QChar last;
-    const int before = codeEndBefore(i, last);
-    if (before >= 0 && last == u',')
-        tell(i, CommaBehindComma(before));
-    else if (before >= 0 && last == u'[')
-        tell(i, CommaBehindListBracket());
-    else
-        return false;
-    return true;
-}
-
-int TableBuilder::readEntry(int i, int last) {
+int PythonTableBuilder::readEntry(int i, int last) {
     const int element = int(m_out.size());
     m_table.lastEntry = element;
     m_last.element = -1;
@@ -374,21 +216,7 @@ int TableBuilder::readEntry(int i, int last) {
     return last + 1;
 }
 
-void TableBuilder::tellStatementIn(int first, int last) {
-    for (int k = first + 1; k <= last; ++k) {
-        if (m_scan.source[size_t(k)].start.inString() || m_scan.source[size_t(k) - 1].joinsNext)
-            continue;
-        // Right inside the entry's own bracket, where no call's keyword
-        // argument stands, an assignment is a statement too.
-        const QStringView code = m_scan.code(k);
-        if (IsStatementCode(code, m_scan.source[size_t(k)].start.depth == m_scan.depth + 1)) {
-            tell(k, StatementInList(code));
-            return;
-        }
-    }
-}
-
-void TableBuilder::endAtEndEntry(int last) {
+void PythonTableBuilder::endAtEndEntry(int last) {
     // The end entry of a list that never closes ends the editable part: the
     // line behind it stands for the list's "]", and whatever follows goes
     // back to the file as it stands.
@@ -403,13 +231,14 @@ void TableBuilder::endAtEndEntry(int last) {
         add(line(k).toString(), k, k);
 }
 
-bool TableBuilder::idIs(int element, const QString& wanted, const QStringMatcher& text) const {
+bool PythonTableBuilder::idIs(int element, const QString& wanted,
+                              const QStringMatcher& text) const {
     // Only an entry that holds the text of a marked id is read for its id.
     return !wanted.isEmpty() && text.indexIn(m_out[element]) >= 0 &&
            PythonEntryId(m_out[element]) == wanted;
 }
 
-QString TableBuilder::joinPart(At from, At to) const {
+QString PythonTableBuilder::joinPart(At from, At to) const {
     const int first = from.line;
     const int last = to.line;
     qsizetype size = 0;
@@ -460,7 +289,8 @@ QString TableBuilder::joinPart(At from, At to) const {
     return entry;
 }
 
-bool TableBuilder::findElements(int first, int last, std::vector<At>& starts, At& close) const {
+bool PythonTableBuilder::findElements(int first, int last, std::vector<At>& starts,
+                                      At& close) const {
     bool apart = true; // every element begins on the line of the comma before it
     bool expect = true;
     int commaLine = first;
@@ -503,7 +333,7 @@ bool TableBuilder::findElements(int first, int last, std::vector<At>& starts, At
     return apart;
 }
 
-int TableBuilder::addShared(int first, int last) {
+int PythonTableBuilder::addShared(int first, int last) {
     std::vector<At> starts;
     At close{-1, -1};
     bool apart = findElements(first, last, starts, close);
@@ -569,14 +399,14 @@ int TableBuilder::addShared(int first, int last) {
     return spanLast + 1;
 }
 
-int TableBuilder::spliceEnd(int i) const {
+int PythonTableBuilder::spliceEnd(int i) const {
     const int end = m_scan.blockEnd(i);
     while (i < end && !m_scan.inPlainLiteral(i + 1))
         ++i;
     return i;
 }
 
-QString TableBuilder::spliceText(int first, qsizetype col, int last) const {
+QString PythonTableBuilder::spliceText(int first, qsizetype col, int last) const {
     QString text = TrimListLine(line(first).mid(col), m_scan.source[size_t(first)]);
     for (int k = first + 1; k <= last; ++k) {
         text += u'\n';
@@ -585,7 +415,7 @@ QString TableBuilder::spliceText(int first, qsizetype col, int last) const {
     return text;
 }
 
-void TableBuilder::finishLiteral() {
+void PythonTableBuilder::finishLiteral() {
     if (m_last.element < 0)
         return;
     QString& entry = m_out[m_last.element];
@@ -601,7 +431,7 @@ void TableBuilder::finishLiteral() {
     m_spans[m_last.span].comma = m_file.byteAt(m_last.line, TrimPythonEnd(code).size());
 }
 
-QString TableBuilder::headAt(At at) const {
+QString PythonTableBuilder::headAt(At at) const {
     // The part's code from where it begins, over its first lines of the list.
     QString code;
     const int end = m_scan.blockEnd(at.line);
@@ -642,7 +472,7 @@ QString TableBuilder::headAt(At at) const {
     return cut < 0 ? head : head.left(cut) + QStringLiteral(" ...");
 }
 
-void TableBuilder::add(const QString& element, int first, int last) {
+void PythonTableBuilder::add(const QString& element, int first, int last) {
     m_out.append(element);
     m_spans.push_back({m_file.byteFrom[size_t(first)],
                        m_file.byteEnd(last),
@@ -652,133 +482,17 @@ void TableBuilder::add(const QString& element, int first, int last) {
                        -1});
 }
 
-void TableBuilder::extendLast(int first, int last) {
+void PythonTableBuilder::extendLast(int first, int last) {
     m_out.last() += u'\n' + spliceText(first, 0, last);
     m_spans.back().to = m_file.byteEnd(last);
 }
 
-void TableBuilder::addMadeUp(const QString& element) {
+void PythonTableBuilder::addMadeUp(const QString& element) {
     m_out.append(element);
     m_spans.push_back({m_bytes.size(), m_bytes.size(), 1, PySourceState(), {}, -1});
 }
 
-bool TableBuilder::entryBehindList(int i) const {
-    // Behind the list, outside brackets and any block, an entry is one the
-    // list closed too early above (a bracket too many): that is damage. One
-    // in a function, a block or another list is code of its own.
-    const PySourceLine& info = m_scan.source[size_t(i)];
-    // A comma may lead it (laid out comma first): Python can't read that
-    // behind the list either.
-    return i > m_scan.start && !info.start.inString() && info.start.depth < m_scan.depth &&
-           m_scan.opensEntry(i, true) && !m_scan.inBlockBody(i);
-}
-
-void TableBuilder::tellMismatch() {
-    m_mismatchTold = true;
-    const BracketMismatch& at = m_mismatch;
-    QString text = BracketMismatched(at.line, at.closer, at.opener, at.openedOn);
-    const int block = m_scan.blockOf(at.line);
-    const int close = block >= 0 ? m_scan.blocks[size_t(block)].close : -1;
-    if (block >= 0 && close < 0) {
-        text += ListReadAsOpen(openingText(m_scan.blocks[size_t(block)].start));
-        m_toldOpen = true;
-    }
-    for (int k = close + 1; close >= 0 && k < m_file.count(); ++k) {
-        if (m_scan.inList(k) || m_scan.lines[size_t(k)].opening)
-            break;
-        if (entryBehindList(k)) {
-            // What stands between the bracket and where the list then closes
-            // is the rest of its entry, no element of the list.
-            text += ClosesListEarly(at.line, close, entryAt(k), k);
-            m_behindTold = true;
-            m_piecesFrom = at.line;
-            m_piecesTo = close;
-            break;
-        }
-    }
-    // Where the bracket it closes was told as left open, that says it all.
-    if (m_piecesTo < 0 && !m_toldOpen &&
-        std::find(m_openTold.begin(), m_openTold.end(), at.openedOn) != m_openTold.end())
-        return;
-    tell(at.line, text);
-}
-
-QString TableBuilder::openingText(int start) const {
-    const int first = start == m_scan.start ? m_scan.statement : start;
-    QString text;
-    for (int k = first; k <= start; ++k) {
-        QStringView code = TrimPythonEnd(TrimPythonStart(line(k)));
-        if (k < start && code.endsWith(u'\\'))
-            code = TrimPythonEnd(code.chopped(1));
-        text += code;
-        if (k < start)
-            text += u' ';
-    }
-    return text;
-}
-
-void TableBuilder::tellEntriesBehind(int i) {
-    const int close = m_scan.closedBefore(i);
-    const int end = m_lastEntryEnd;
-    // Where the list closes behind code of its own line ("wp(70)],") and
-    // pieces of an entry stand between the last entry and there, an entry
-    // lost its first line, or the last one closed too early by a bracket too
-    // many.
-    int piece = -1;
-    for (size_t k = m_elementsToldFrom; k < m_uneditable.size(); ++k) {
-        const int at = m_uneditable[k].line;
-        if (at > end && at <= close && (piece < 0 || at < piece))
-            piece = at;
-    }
-    const QStringView closing = m_scan.code(close);
-    if (piece < 0 || closing.isEmpty() || IsClosingBracket(closing.front())) {
-        tell(close, EntriesBehindList(entryAt(i), i, close));
-        return;
-    }
-    // Right behind the entry, the two cannot be told apart, unless the line
-    // behind it is a copy of its last line.
-    const bool behindEntry = end >= 0 && end + 1 == piece;
-    const bool repeated = behindEntry && m_scan.code(piece) == m_scan.code(end);
-    const int at = behindEntry && !repeated ? end : piece;
-    const QStringView entry = behindEntry ? line(m_lastEntryFirst) : QStringView();
-    tell(at, (repeated      ? EntryLineRepeated(entry, end)
-              : behindEntry ? EntryClosesEarly(entry, m_lastEntryFirst, close)
-                            : EntryWithoutFirstLine(close)) +
-                 ClosesListEarly(at, close, entryAt(i), i));
-    m_piecesFrom = at;
-    m_piecesTo = close;
-}
-
-void TableBuilder::addOutside(int i) {
-    add(line(i).toString(), i, i);
-    if (entryBehindList(i)) {
-        if (!m_behindTold)
-            tellEntriesBehind(i);
-        m_behindTold = true;
-    } else if (!m_scan.source[size_t(i)].start.inString() && m_scan.opensEntry(i)) {
-        m_outside.push_back(i);
-    }
-}
-
-void TableBuilder::tellUnjoined(int first) {
-    const ListAhead& from = m_scan.ahead[size_t(first)];
-    const int close = from.close;
-    const int resync = m_scan.ahead[size_t(first) + 1].resync;
-    const int broken = from.broken;
-    // How far the damaged entry reaches: to the next entry, or to its end.
-    const int reach = resync >= 0 && (close < 0 || resync <= close) ? resync - 1 : close;
-    if (broken >= 0 && (reach < 0 || broken <= reach))
-        tell(first, EntryNotJoined(line(first), Unjoined::BrokenQuote, broken));
-    else if (reach >= 0 && reach != close)
-        tell(first, EntryNotJoined(line(first), Unjoined::NextEntryBegins, resync));
-    else if (close < 0)
-        tell(first, EntryNotJoined(line(first), Unjoined::FileEnds));
-    else
-        return; // a string over several lines: sound, but not joined
-    m_toldUpTo = reach < 0 ? m_file.count() : reach;
-}
-
-PythonTable TableBuilder::finish(qsizetype tailFrom) {
+PythonTable PythonTableBuilder::finish(qsizetype tailFrom) {
     std::sort(m_uneditable.begin(), m_uneditable.end(), [](const At& a, const At& b) {
         return a.line != b.line ? a.line < b.line : a.col < b.col;
     });
@@ -836,7 +550,7 @@ PythonTable TableBuilder::finish(qsizetype tailFrom) {
     return std::move(m_table);
 }
 
-QByteArray TableBuilder::usualLineEnd() const {
+QByteArray PythonTableBuilder::usualLineEnd() const {
     // The file's lines end as Python reads them: CR CR LF is a line that ends
     // in CR and an empty one that ends in CR LF.
     LineEndTally ends;
@@ -847,52 +561,6 @@ QByteArray TableBuilder::usualLineEnd() const {
     }
     return LineEndBytes(ends.usual()).toByteArray();
 }
-
-void TableBuilder::tellListOpen() {
-    const int start = m_scan.blocks.back().start;
-    if (m_scan.openString >= 0)
-        tell(m_scan.openString, QuoteOpenToTheEnd());
-    const bool hasLast = m_table.lastEntry > start;
-    const QString opening = openingText(start);
-    const int statement = start == m_scan.start ? m_scan.statement : start;
-    // A bracket that closes another kind was told as what leaves it open.
-    if (!m_toldOpen)
-        tell(statement, ListNotClosed(opening, hasLast ? &m_out[m_table.lastEntry] : nullptr));
-    m_table.source.notSaved = ListNotClosedNotSaved(opening, statement);
-}
-
-void TableBuilder::tellNoList() {
-    // The list of such a file comes from a module it imports (from
-    // module_troops_parts import *): the imports that name the list, other
-    // than the game's headers and its id files.
-    const QStringView name = QStringView(m_format.listStart).chopped(2);
-    QStringList imports;
-    for (int i = 0; i < m_file.count(); ++i) {
-        const PySourceLine& info = m_scan.source[size_t(i)];
-        if (info.start.inString() || info.start.depth > 0 ||
-            (i > 0 && m_scan.source[size_t(i) - 1].joinsNext))
-            continue;
-        const QStringView code = m_scan.code(i);
-        const QStringList words = code.toString().split(u' ', Qt::SkipEmptyParts);
-        if (words.size() < 2 || (words[0] != u"from" && words[0] != u"import"))
-            continue;
-        const QString& module = words[1];
-        if (module.contains(name) && !module.startsWith(QStringLiteral("header_")) &&
-            !module.startsWith(QStringLiteral("ID_")))
-            imports.append(ImportAtLine(i, code));
-    }
-    m_table.noList = NoListDefined(name, imports);
-    m_table.source.nothingToSave = NoListNothingToSave(name);
-    // Where a string runs over the lines, the list's assignment may stand in
-    // it: a quote left open above it, often "'''".
-    int opened = -1;
-    int closed = -1;
-    const int assigned = m_scan.listInString(opened, closed);
-    if (assigned >= 0)
-        m_table.noList = ListInString(name, assigned, opened, closed);
-}
-
-} // namespace
 
 const PythonListFormat ItemListFormat{QStringLiteral("items=["), QLatin1Char('['),
                                       QStringLiteral("horse_meat"), QStringLiteral("items_end"),
@@ -905,5 +573,5 @@ const PythonListFormat PartyTemplateListFormat{QStringLiteral("party_templates=[
 
 PythonTable BuildPythonTable(const QByteArray& bytes, const PythonListFormat& format,
                              const std::optional<PythonCoding>& coding) {
-    return TableBuilder(bytes, format, coding.value_or(PythonFileCoding(bytes))).build();
+    return PythonTableBuilder(bytes, format, coding.value_or(PythonFileCoding(bytes))).build();
 }
