@@ -56,17 +56,25 @@ PythonTable PythonTableBuilder::build() {
 int PythonTableBuilder::readOpening(int opening) {
     // The opening line stands as it is (code: indentation matters).
     add(line(opening).toString(), opening, opening);
+    // Of "troops = [] + [", the literal that the lines behind go on.
     const auto literal =
-        std::find_if(m_scan.literals.begin(), m_scan.literals.end(),
+        std::find_if(m_scan.literals.rbegin(), m_scan.literals.rend(),
                      [opening](const ListLiteral& l) { return l.line == opening; });
-    if (literal != m_scan.literals.end()) {
+    int i = opening + 1;
+    if (literal != m_scan.literals.rend()) {
         const PySourceLine& info = m_scan.source[size_t(opening)];
         const QStringView text =
             info.commentAt >= 0 ? line(opening).left(info.commentAt) : line(opening);
         if (TrimPythonStart(text.mid(literal->col + 1)).startsWith(u','))
             tell(opening, CommaBehindListBracket());
+        // Entries on the opening line can't be replaced without the
+        // assignment: they stay with it, with the lines they run on to.
+        const int reach = tellOpeningElements(opening, literal->col);
+        if (reach > opening) {
+            extendLast(i, reach);
+            i = reach + 1;
+        }
     }
-    int i = opening + 1;
     if (i < m_file.count() && m_scan.inList(i) && !m_scan.inPlainLiteral(i)) {
         // The block's first literal builds its entries with a "for", or
         // closes on the opening line with more spliced to it: up to the next
@@ -76,6 +84,45 @@ int PythonTableBuilder::readOpening(int opening) {
         i = end + 1;
     }
     return i;
+}
+
+int PythonTableBuilder::tellOpeningElements(int opening, qsizetype col) {
+    bool expect = true;
+    bool closed = false;
+    int k = opening;
+    for (; k < m_file.count() && !closed; ++k) {
+        PySourceState state = m_scan.source[size_t(k)].start;
+        if (k > opening && !state.inString() && state.depth <= m_scan.depth)
+            break;
+        const QStringView text = line(k);
+        PySourceLine info;
+        ScanPythonLine(
+            text, state, info, [&](qsizetype from, qsizetype to, PyPart part, int depth) {
+                if (part == PyPart::Comment)
+                    return false;
+                if (k == opening && to <= col + 1)
+                    return true;
+                if (depth < m_scan.depth) {
+                    closed = true;
+                    return false;
+                }
+                if (depth > m_scan.depth)
+                    return true;
+                from = k == opening ? std::max(from, col + 1) : from;
+                for (qsizetype c = from; c < (part == PyPart::Code ? to : from + 1); ++c) {
+                    if (part == PyPart::Code && (IsPythonBlank(text[c]) || text[c] == u'\\'))
+                        continue;
+                    if (part == PyPart::Code && text[c] == u',') {
+                        expect = true;
+                    } else if (expect) {
+                        tellUneditable({k, c});
+                        expect = false;
+                    }
+                }
+                return true;
+            });
+    }
+    return k - 1;
 }
 
 PythonTable PythonTableBuilder::readList() {

@@ -30,6 +30,10 @@ private:
     // Adds a block's opening line, with what is spliced to it before the
     // block's first literal of entries; returns the next line to read.
     int readOpening(int opening);
+    // Tells the elements that begin behind the bracket of the literal that
+    // opens at column `col` of line `opening`; returns the last line that
+    // what they hold reaches.
+    int tellOpeningElements(int opening, qsizetype col);
     // Adds what line i of the list begins: an entry, a line that is none, the
     // literal's closing bracket with what is spliced behind it, or several
     // elements; returns the next line to read.
