@@ -258,6 +258,31 @@ QStringList LinesBeginningAsTriggers(ItemLineReader& in) {
     return triggers;
 }
 
+// The blank lines before each line of an item after its first (ItemGapLines),
+// gathered while its lines are read: up to the last line that has any, as
+// most items have none.
+class ItemGaps {
+public:
+    // The next line of the item from where `in` stands, past the blank lines
+    // before it, which stand there in the item (their indexes, from 0, going to
+    // `empty`); nothing where the file ends or an item begins first.
+    std::optional<QString> next(ItemLineReader& in, QList<qsizetype>& empty) {
+        QStringList gap;
+        const std::optional<QString> line = in.nextNonBlank(gap, &empty);
+        if (!gap.isEmpty()) {
+            m_gaps.resize(m_read);
+            m_gaps.append(gap);
+        }
+        ++m_read;
+        return line;
+    }
+    const QList<QStringList>& taken() const { return m_gaps; }
+
+private:
+    QList<QStringList> m_gaps;
+    qsizetype m_read = 0; // the lines read
+};
+
 // Reads the lines of the item just begun on line `first` (from 0) after its
 // first line, from where `in` stands, into the tables. The empty lines before
 // each of them are the item's: the game reads its numbers past them. Returns
@@ -279,20 +304,8 @@ QString ReadItemLines(ItemLineReader& in, const QStringList& lines, qsizetype fi
             damaged(CountWordsNote(notes, in.lineNumber(), what, text));
         }
     };
-    // The blank lines before each line after the first, up to the last that
-    // has any: most items have none.
-    QList<QStringList> gaps;
-    qsizetype read = 0;
-    const auto nextLine = [&]() {
-        QStringList gap;
-        const std::optional<QString> line = in.nextNonBlank(gap, &empty);
-        if (!gap.isEmpty()) {
-            gaps.resize(read);
-            gaps.append(gap);
-        }
-        ++read;
-        return line;
-    };
+    ItemGaps gaps;
+    const auto nextLine = [&]() { return gaps.next(in, empty); };
     // A line the item lacks: the end of the file or the next item stands
     // where it should. Of the empty lines before it, all but the one the game
     // writes after an item may be the line emptied.
@@ -349,7 +362,7 @@ QString ReadItemLines(ItemLineReader& in, const QStringList& lines, qsizetype fi
         triggers.append(trigger.value_or(QString()));
     }
     ItemTriggerLines.append(triggers);
-    ItemGapLines.append(gaps);
+    ItemGapLines.append(gaps.taken());
     return damage;
 }
 
