@@ -193,10 +193,10 @@ public:
         }
         if (walked.unlike < m_least || m_found.skip.isEmpty()) {
             m_least = walked.unlike;
-            m_found = ItemPutIn{{}, skip, walked.watched, false};
+            m_found = ItemPutIn{{{}, skip, false}, walked.watched};
             m_end = walked.at;
         }
-        m_found.lines += skip;
+        m_found.named += skip;
     }
     bool found() const { return !m_found.skip.isEmpty(); }
     // The readings found, each of their lines named once; nothing when none
@@ -206,8 +206,8 @@ public:
             return std::nullopt;
         }
         ItemPutIn found = m_found;
-        std::sort(found.lines.begin(), found.lines.end());
-        found.lines.erase(std::unique(found.lines.begin(), found.lines.end()), found.lines.end());
+        std::sort(found.named.begin(), found.named.end());
+        found.named.erase(std::unique(found.named.begin(), found.named.end()), found.named.end());
         return found;
     }
     // The line after the item read without the first reading found.
@@ -255,7 +255,7 @@ std::optional<ItemPutIn> ItemLinePutIn(const QStringList& lines, qsizetype first
         readings.consider({at}, after.has_value());
     }
     std::optional<ItemPutIn> found = readings.result();
-    if (found && after && found->lines == QList{*after}) {
+    if (found && after && found->named == QList{*after}) {
         return std::nullopt;
     }
     if (!found && !whole && next - first <= PairSearchLines) {
@@ -271,19 +271,19 @@ std::optional<ItemPutIn> ItemLinePutIn(const QStringList& lines, qsizetype first
     }
     // A line beginning an item after the first line, blank lines alone
     // between them: either may begin the item.
-    const qsizetype second = found->lines.first();
-    if (found->lines.size() == 1 && StartsItem(lines.at(second)) &&
+    const qsizetype second = found->named.first();
+    if (found->named.size() == 1 && StartsItem(lines.at(second)) &&
         lines.at(second) != lines.at(first) &&
         std::all_of(lines.begin() + first + 1, lines.begin() + second, IsBlankLine)) {
-        found->lines.prepend(first);
-        found->firstLines = true;
+        found->named.prepend(first);
+        found->heads = true;
         return found;
     }
-    AddLinesAlike(lines, first, after ? *after + 1 : next, found->lines);
+    AddLinesAlike(lines, first, after ? *after + 1 : next, found->named);
     // Every line named is one the item takes, read without the one it skips.
     const qsizetype end = readings.end();
-    found->lines.erase(std::remove_if(found->lines.begin(), found->lines.end(),
+    found->named.erase(std::remove_if(found->named.begin(), found->named.end(),
                                       [end](qsizetype at) { return at >= end; }),
-                       found->lines.end());
+                       found->named.end());
     return found;
 }

@@ -138,16 +138,14 @@ ItemLinesWalked WalkItemLines(const QStringList& lines, qsizetype at,
 std::optional<qsizetype> LineOfNoItem(const QStringList& lines, qsizetype at,
                                       const QList<qsizetype>& skip = {});
 
-// Lines put in among the lines of an item after its first: the line, or the
-// lines one of which it is where they cannot be told apart, or two of which
-// are (in line order); those the item is read without, and the line of the
-// item expected where the first of them stands. `firstLines` when the line
-// named with the item's first line begins an item too, either of them put in.
-struct ItemPutIn {
-    QList<qsizetype> lines;
-    QList<qsizetype> skip;
+// Lines put in among the lines of an item after its first (LinesPutIn): the
+// line named, or the lines one of which it is where they cannot be told
+// apart, or two of which are; those the item is read without, and the line of
+// the item expected where the first of them stands (`slot`). `heads` when the
+// line named with the item's first line begins an item too, either of them
+// put in.
+struct ItemPutIn : LinesPutIn {
     QString slot;
-    bool firstLines = false;
 };
 // The lines put in among the lines of the item whose first line is line
 // `first` (counted from 0): of the lines up to the first that cannot stand

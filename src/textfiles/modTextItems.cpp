@@ -425,17 +425,12 @@ RecordRead ReadItem(const QStringList& lines, qsizetype first, const LoadNotes& 
         ItemLineReader in(lines, first + 1, putIn->skip);
         ReadItemLines(in, lines, first, notes);
         const QString& id = ItemID.last();
-        const QString kind = QStringLiteral("item");
+        const auto place = [&](qsizetype) {
+            return QStringLiteral("the ") + putIn->slot + QStringLiteral(" of ") + id;
+        };
         // A line put in right after the item's last line is the item's too.
         return {std::max(in.lineNumber(), putIn->skip.last() + 1),
-                putIn->skip.size() == 2 ? PutInTwoLinesNote(notes, lines, putIn->lines, id, kind)
-                : putIn->firstLines
-                    ? PutInFirstLinesNote(notes, lines, first, putIn->lines.last(), id, kind)
-                : putIn->lines.size() == 1 ? PutInLineNote(notes, lines, putIn->skip.first(),
-                                                           QStringLiteral("the ") + putIn->slot +
-                                                               QStringLiteral(" of ") + id,
-                                                           id, kind)
-                                           : PutInLinesNote(notes, lines, putIn->lines, id, kind)};
+                PutInNote(notes, lines, first, *putIn, place, id, QStringLiteral("item"))};
     }
     ItemLineReader in(lines, first + 1);
     const QString later = ReadItemLines(in, lines, first, notes);
