@@ -231,11 +231,12 @@ std::optional<ItemPutIn> ItemLinePutIn(const QStringList& lines, qsizetype first
     const ItemLinesWalked asRead = WalkItemLines(lines, first + 1);
     const bool whole = asRead.fits && EndsItemAt(lines, asRead.at);
     // The lines an item that lost its first line leaves are that item's.
-    std::optional<qsizetype> after =
-        whole ? LineOfNoItem(lines, asRead.at) : std::optional<qsizetype>();
-    if (after && WalkItemLines(lines, *after).fits) {
-        after.reset();
-    }
+    // (Set once, in one expression: GCC's optimizer warns of a later read of
+    // an optional that is reset.)
+    const std::optional<qsizetype> after = [&]() -> std::optional<qsizetype> {
+        const std::optional<qsizetype> line = whole ? LineOfNoItem(lines, asRead.at) : std::nullopt;
+        return line && !WalkItemLines(lines, *line).fits ? line : std::nullopt;
+    }();
     if (whole && asRead.unlike == 0 && !after) {
         return std::nullopt;
     }
