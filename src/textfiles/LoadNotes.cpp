@@ -266,6 +266,22 @@ QString PutInFirstLinesNote(const LoadNotes& notes, const QStringList& lines, qs
            QuotedLines(lines, {first, second}) + QStringLiteral("\r\n") + KeptAsLinesOf(id, kind);
 }
 
+QString PutInNote(const LoadNotes& notes, const QStringList& lines, qsizetype first,
+                  const LinesPutIn& putIn, const std::function<QString(qsizetype at)>& place,
+                  const QString& id, const QString& kind) {
+    if (putIn.heads) {
+        return PutInFirstLinesNote(notes, lines, first, putIn.named.last(), id, kind);
+    }
+    if (putIn.skip.size() == 2) {
+        return PutInTwoLinesNote(notes, lines, putIn.named, id, kind);
+    }
+    if (putIn.named.size() != 1) {
+        return PutInLinesNote(notes, lines, putIn.named, id, kind);
+    }
+    const qsizetype at = putIn.skip.first();
+    return PutInLineNote(notes, lines, at, place(at), id, kind);
+}
+
 QString LinesTakenNote(qsizetype from, qsizetype to, const QString& bound, const QString& id,
                        const QString& kind) {
     const bool one = to - from == 1;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // What the loaders of the compiled module files tell the user of the damage
 // they found in a file: one box after the load, and the count line's messages.
 
@@ -124,6 +126,22 @@ QString PutInTwoLinesNote(const LoadNotes& notes, const QStringList& lines,
 // as lines of the record `id`.
 QString PutInFirstLinesNote(const LoadNotes& notes, const QStringList& lines, qsizetype first,
                             qsizetype second, const QString& id, const QString& kind);
+// Lines put in among the lines of a record, as a loader's search finds them:
+// those named (in line order), of which the record is read without `skip`;
+// `heads` when the two named are first lines, either of which may begin the
+// record (the lines between them blank).
+struct LinesPutIn {
+    QList<qsizetype> named;
+    QList<qsizetype> skip;
+    bool heads = false;
+};
+// The note for `putIn` among the lines of the record `id` of `kind` whose
+// first line is line `first` (counted from 0), told by the note above that
+// fits it: two first lines, two lines skipped, lines named that cannot be told
+// apart, or one line, which stands where `place` of it belongs.
+QString PutInNote(const LoadNotes& notes, const QStringList& lines, qsizetype first,
+                  const LinesPutIn& putIn, const std::function<QString(qsizetype at)>& place,
+                  const QString& id, const QString& kind);
 // What a note of a record out of shape adds for the lines from `from` up to
 // `to` (counted from 0) after the lines it was read from, up to `bound` ("the
 // empty line on line 20", "the end of the file"): lines no record begins,

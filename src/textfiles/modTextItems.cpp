@@ -3,12 +3,12 @@
 #include "shell/modCore.h"
 #include "shell/modMain.h"
 #include "text_editors/items/ItemRecord.h"
+#include "textfiles/ItemLineWalk.h"
 #include "textfiles/KeptRecords.h"
 #include "textfiles/RecordFile.h"
 #include "textfiles/modTextFiles.h"
 
 #include <algorithm>
-#include <climits>
 
 int ItemMax = -1;
 QStringList ItemLine;
@@ -44,96 +44,6 @@ void ClearItemTables() {
     ItemMeshes.clear();
     ItemMeshData.clear();
     ItemMax = -1;
-}
-
-bool StartsItem(const QString& line) {
-    // One character is found much faster than four, and trigger lines, long
-    // as they are, hold none.
-    return line.contains(u'_') && line.contains(QLatin1String("itm_"));
-}
-
-// Walks the lines of the file. The lines an item reads past blank lines, or
-// as many as a count announces, end at a line that begins an item: a count
-// may be damaged, a line naming an item starts one. The lines to skip (in
-// line order) are read past as if they were not there: the item's lines
-// without the lines put in.
-class LineReader {
-public:
-    LineReader(const QStringList& lines, qsizetype start, const QList<qsizetype>& skip = {})
-        : m_lines(lines), m_skip(skip), m_next(past(start)), m_last(start - 1) {}
-    bool atEnd() const { return m_next >= m_lines.size(); }
-    // The line number (from 1) of the line the last next() returned, which
-    // is also the index (from 0) of the line after it.
-    qsizetype lineNumber() const { return m_last + 1; }
-    // The index (from 0) of the line next() would read.
-    qsizetype nextIndex() const { return m_next; }
-    QString next() {
-        if (atEnd()) {
-            return QString();
-        }
-        m_last = m_next;
-        m_next = past(m_next + 1);
-        return m_lines.at(m_last);
-    }
-    // The line next() would return, unless the file ends or an item begins
-    // first; null where there is none.
-    const QString* peekInItem() const {
-        return atEnd() || StartsItem(m_lines.at(m_next)) ? nullptr : &m_lines.at(m_next);
-    }
-    // The next line that holds more than blanks, the blank lines before it
-    // going to `skipped` (their indexes, from 0, to `at` when given); nothing,
-    // and the blank lines left unread, when the file ends or an item begins
-    // first.
-    std::optional<QString> nextNonBlank(QStringList& skipped, QList<qsizetype>* at = nullptr) {
-        skipped.clear();
-        qsizetype line = m_next;
-        const qsizetype blanks = at ? at->size() : 0;
-        while (line < m_lines.size() && IsBlankLine(m_lines.at(line))) {
-            skipped.append(m_lines.at(line));
-            if (at) {
-                at->append(line);
-            }
-            line = past(line + 1);
-        }
-        if (line >= m_lines.size() || StartsItem(m_lines.at(line))) {
-            skipped.clear();
-            if (at) {
-                at->resize(blanks);
-            }
-            return std::nullopt;
-        }
-        m_last = line;
-        m_next = past(line + 1);
-        return m_lines.at(line);
-    }
-    // The index (from 0) of what stands where a missing line of an item
-    // should: the line that begins the next item after any blank lines, or
-    // the end of the file.
-    qsizetype blocking() const {
-        qsizetype at = m_next;
-        while (at < m_lines.size() && IsBlankLine(m_lines.at(at))) {
-            at = past(at + 1);
-        }
-        return at;
-    }
-
-private:
-    qsizetype past(qsizetype at) const {
-        while (m_skip.contains(at)) {
-            ++at;
-        }
-        return at;
-    }
-
-    const QStringList& m_lines;
-    QList<qsizetype> m_skip;
-    qsizetype m_next;
-    qsizetype m_last; // the line the last next() returned
-};
-
-// The game writes every item line as a blank and the item's id.
-bool BeginsItem(const QString& line) {
-    return line.startsWith(QLatin1String(" itm_"));
 }
 
 void RebuildItem(int i, QStringList& lines) {
@@ -325,37 +235,6 @@ QString UnreadableNote(const LoadNotes& notes, qsizetype first, const ItemLineSh
                               fault.word, fault.field, ItemLine.last());
 }
 
-// How a trigger line begins: with its interval, a number, or not; the game
-// writes it with a point and no blank before it. The words after it are the
-// trigger's own: a word of them that is no number keeps none of the item's
-// lines from standing where they do.
-enum class TriggerStart { None, Interval, AsWritten };
-TriggerStart TriggerLineStart(QStringView line) {
-    const bool lead = line.startsWith(u' ');
-    while (line.startsWith(u' ')) {
-        line = line.sliced(1);
-    }
-    const qsizetype blank = line.indexOf(u' ');
-    QStringView interval = blank < 0 ? line : line.left(blank);
-    if (interval.startsWith(u'-')) {
-        interval = interval.sliced(1);
-    }
-    bool digit = false;
-    bool point = false;
-    for (const QChar c : interval) {
-        if (c >= u'0' && c <= u'9') {
-            digit = true;
-        } else if (c == u'.' && !point) {
-            point = true;
-        } else {
-            return TriggerStart::None;
-        }
-    }
-    return !digit           ? TriggerStart::None
-           : point && !lead ? TriggerStart::AsWritten
-                            : TriggerStart::Interval;
-}
-
 // Whether `line` holds a word after its first, between blanks.
 bool HoldsTwoWords(QStringView line) {
     qsizetype k = 0;
@@ -368,7 +247,7 @@ bool HoldsTwoWords(QStringView line) {
 }
 
 // The lines from where `in` stands that begin as trigger lines, read.
-QStringList LinesBeginningAsTriggers(LineReader& in) {
+QStringList LinesBeginningAsTriggers(ItemLineReader& in) {
     QStringList triggers;
     while (const QString* trigger = in.peekInItem()) {
         if (TriggerLineStart(*trigger) == TriggerStart::None) {
@@ -379,11 +258,36 @@ QStringList LinesBeginningAsTriggers(LineReader& in) {
     return triggers;
 }
 
+// The blank lines before each line of an item after its first (ItemGapLines),
+// gathered while its lines are read: up to the last line that has any, as
+// most items have none.
+class ItemGaps {
+public:
+    // The next line of the item from where `in` stands, past the blank lines
+    // before it, which stand there in the item (their indexes, from 0, going to
+    // `empty`); nothing where the file ends or an item begins first.
+    std::optional<QString> next(ItemLineReader& in, QList<qsizetype>& empty) {
+        QStringList gap;
+        const std::optional<QString> line = in.nextNonBlank(gap, &empty);
+        if (!gap.isEmpty()) {
+            m_gaps.resize(m_read);
+            m_gaps.append(gap);
+        }
+        ++m_read;
+        return line;
+    }
+    const QList<QStringList>& taken() const { return m_gaps; }
+
+private:
+    QList<QStringList> m_gaps;
+    qsizetype m_read = 0; // the lines read
+};
+
 // Reads the lines of the item just begun on line `first` (from 0) after its
 // first line, from where `in` stands, into the tables. The empty lines before
 // each of them are the item's: the game reads its numbers past them. Returns
 // what is out of shape in them, told for the item; empty when nothing is.
-QString ReadItemLines(LineReader& in, const QStringList& lines, qsizetype first,
+QString ReadItemLines(ItemLineReader& in, const QStringList& lines, qsizetype first,
                       const LoadNotes& notes) {
     // The first damage found, told for it.
     QString damage;
@@ -400,20 +304,8 @@ QString ReadItemLines(LineReader& in, const QStringList& lines, qsizetype first,
             damaged(CountWordsNote(notes, in.lineNumber(), what, text));
         }
     };
-    // The blank lines before each line after the first, up to the last that
-    // has any: most items have none.
-    QList<QStringList> gaps;
-    qsizetype read = 0;
-    const auto nextLine = [&]() {
-        QStringList gap;
-        const std::optional<QString> line = in.nextNonBlank(gap, &empty);
-        if (!gap.isEmpty()) {
-            gaps.resize(read);
-            gaps.append(gap);
-        }
-        ++read;
-        return line;
-    };
+    ItemGaps gaps;
+    const auto nextLine = [&]() { return gaps.next(in, empty); };
     // A line the item lacks: the end of the file or the next item stands
     // where it should. Of the empty lines before it, all but the one the game
     // writes after an item may be the line emptied.
@@ -470,122 +362,8 @@ QString ReadItemLines(LineReader& in, const QStringList& lines, qsizetype first,
         triggers.append(trigger.value_or(QString()));
     }
     ItemTriggerLines.append(triggers);
-    ItemGapLines.append(gaps);
+    ItemGapLines.append(gaps.taken());
     return damage;
-}
-
-// The count a line of an item holds when it holds one number of 0 or more
-// and no more, read as ReadItemLines reads it (a count beyond an int's range
-// announces a faction line all the same).
-std::optional<int> LoneCount(const std::optional<QString>& line) {
-    if (!line || NumberWords(*line) != 1) {
-        return std::nullopt;
-    }
-    const std::optional<int> count = ItemCountValue(*line);
-    return count && *count >= 0 ? count : std::nullopt;
-}
-
-// Whether `words` are whole numbers of 0 or more, `count` of them, one blank
-// before each, as the game writes a count (" %d") and the faction line; with
-// no blank before the first (`lead` false) as it writes the trigger count
-// ("%d"). Blanks may end the line. Every item of every load is read so: no
-// word is cut out.
-bool WrittenAsCounts(QStringView words, bool lead, qsizetype count = 1) {
-    while (words.endsWith(u' ')) {
-        words.chop(1);
-    }
-    qsizetype k = 0;
-    if (lead && (words.isEmpty() || words.at(k++) != u' ')) {
-        return false;
-    }
-    for (qsizetype read = 1;; ++read) {
-        const qsizetype start = k;
-        while (k < words.size() && words.at(k) >= u'0' && words.at(k) <= u'9') {
-            ++k;
-        }
-        if (k == start) {
-            return false;
-        }
-        if (k == words.size()) {
-            return read == count;
-        }
-        if (words.at(k++) != u' ') {
-            return false;
-        }
-    }
-}
-
-// The lines of an item after its first, walked as ReadItemLines reads them:
-// a faction count, as many factions on the faction line, a trigger count and
-// as many trigger lines, each beginning with its interval.
-struct ItemLinesWalked {
-    bool fits = false;
-    // The line after them when they fit, else the first one that cannot be
-    // the line expected there (or what stands in the place of a line missing).
-    qsizetype at = 0;
-    // How many of the lines read are not written as the game writes them
-    // (WrittenAsCounts, TriggerLineStart): a file edited by hand may write
-    // every count so, a line put in is one more.
-    int unlike = 0;
-    // The line expected ("faction count") where the walk read its first line
-    // after the first line it skips; empty when it read none.
-    QString watched;
-};
-// The walk from line `at` (counted from 0), past the lines `skip` (in line
-// order).
-ItemLinesWalked WalkItemLines(const QStringList& lines, qsizetype at,
-                              const QList<qsizetype>& skip = {}) {
-    LineReader in(lines, at, skip);
-    ItemLinesWalked walked;
-    QStringList gap;
-    // The expected line is named only where a line is skipped (trigger line
-    // k for k above 0): every item of every load is walked.
-    const auto read = [&](const char* slot, int k = 0) {
-        const std::optional<QString> line = in.nextNonBlank(gap);
-        walked.at = line ? in.lineNumber() - 1 : in.blocking();
-        if (line && walked.watched.isEmpty() && !skip.isEmpty() && walked.at > skip.first()) {
-            walked.watched = QLatin1String(slot) + (k > 0 ? u' ' + QString::number(k) : QString());
-        }
-        return line;
-    };
-    const auto count = [&](const std::optional<QString>& line, bool lead) {
-        const std::optional<int> read = LoneCount(line);
-        walked.unlike += read && !WrittenAsCounts(*line, lead) ? 1 : 0;
-        return read;
-    };
-    const std::optional<int> factions = count(read("faction count"), true);
-    if (!factions) {
-        return walked;
-    }
-    if (*factions >= 1) {
-        const std::optional<QString> factionLine = read("faction line");
-        if (!factionLine || NumberWords(*factionLine) != *factions) {
-            return walked;
-        }
-        walked.unlike += WrittenAsCounts(*factionLine, true, *factions) ? 0 : 1;
-    }
-    const std::optional<QString> triggerCount = read("trigger count");
-    if (!count(triggerCount, false)) {
-        return walked;
-    }
-    const int triggers = ItemTriggerLinesAnnounced(*triggerCount);
-    for (int k = 1; k <= triggers; ++k) {
-        const std::optional<QString> trigger = read("trigger line", k);
-        const TriggerStart start = trigger ? TriggerLineStart(*trigger) : TriggerStart::None;
-        if (start == TriggerStart::None) {
-            return walked;
-        }
-        walked.unlike += start == TriggerStart::AsWritten ? 0 : 1;
-    }
-    walked.fits = true;
-    walked.at = in.nextIndex();
-    return walked;
-}
-
-// Whether line `at` (counted from 0) may follow the last line of an item: the
-// empty line the game writes there, the next item or the end of the file.
-bool EndsItemAt(const QStringList& lines, qsizetype at) {
-    return at >= lines.size() || IsBlankLine(lines.at(at)) || StartsItem(lines.at(at));
 }
 
 // The line after the lines of an item after its first line, when those from
@@ -599,182 +377,6 @@ std::optional<qsizetype> ItemTailEnd(const QStringList& lines, qsizetype at, qsi
     }
     const ItemLinesWalked walked = WalkItemLines(lines, at);
     return walked.fits ? std::optional(walked.at) : std::nullopt;
-}
-
-// Lines put in among the lines of an item after its first: the line, or the
-// lines one of which it is where they cannot be told apart, or two of which
-// are (in line order); those the item is read without, and the line of the
-// item expected where the first of them stands. `firstLines` when the line
-// named with the item's first line begins an item too, either of them put in.
-struct ItemPutIn {
-    QList<qsizetype> lines;
-    QList<qsizetype> skip;
-    QString slot;
-    bool firstLines = false;
-};
-// Adds to `found` (lines of the item whose first line is line `first`, before
-// line `next`, without any one of which it reads whole) the lines that read
-// as one of them, next to it: without either the same lines are left, so no
-// reading can tell which of them was put in.
-void AddLinesAlike(const QStringList& lines, qsizetype first, qsizetype next,
-                   QList<qsizetype>& found) {
-    const QList<qsizetype> read = found;
-    for (const qsizetype at : read) {
-        for (qsizetype k = at - 1; k > first && lines.at(k) == lines.at(at); --k) {
-            found.append(k);
-        }
-        for (qsizetype k = at + 1; k < next && lines.at(k) == lines.at(at); ++k) {
-            found.append(k);
-        }
-    }
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-}
-
-// The first line from `at` on, past blank lines and `skip`, that holds more
-// than blanks, when it begins no item: a line of no item after an item.
-std::optional<qsizetype> LineOfNoItem(const QStringList& lines, qsizetype at,
-                                      const QList<qsizetype>& skip = {}) {
-    while (at < lines.size() && (IsBlankLine(lines.at(at)) || skip.contains(at))) {
-        ++at;
-    }
-    // The game begins an item line with a blank and its id, found at once.
-    return at < lines.size() && !BeginsItem(lines.at(at)) && !StartsItem(lines.at(at))
-               ? std::optional(at)
-               : std::nullopt;
-}
-
-// The readings of the item whose first line is line `first` (counted from 0)
-// without some of its lines that are nearest to the way the game writes
-// items (ItemLinesWalked::unlike).
-class PutInReadings {
-public:
-    PutInReadings(const QStringList& lines, qsizetype first, int least)
-        : m_lines(lines), m_first(first), m_least(least) {}
-    // Reads the item without `skip`: the reading counts when the lines fit,
-    // what follows them may follow an item, and, with `clean`, no line of no
-    // item stands after them before the next item. Without a line that
-    // begins an item, the lines must stand as the game writes them: the
-    // lines of the next item after an item that lost a line are no item's
-    // lines put in.
-    void consider(const QList<qsizetype>& skip, bool clean) {
-        const ItemLinesWalked walked = WalkItemLines(m_lines, m_first + 1, skip);
-        if (!walked.fits || !EndsItemAt(m_lines, walked.at) || walked.unlike > m_least ||
-            (clean && LineOfNoItem(m_lines, walked.at, skip))) {
-            return;
-        }
-        if (walked.unlike > 0 && std::any_of(skip.begin(), skip.end(), [this](qsizetype at) {
-                return StartsItem(m_lines.at(at));
-            })) {
-            return;
-        }
-        if (walked.unlike < m_least || m_found.skip.isEmpty()) {
-            m_least = walked.unlike;
-            m_found = ItemPutIn{{}, skip, walked.watched, false};
-            m_end = walked.at;
-        }
-        m_found.lines += skip;
-    }
-    bool found() const { return !m_found.skip.isEmpty(); }
-    // The readings found, each of their lines named once; nothing when none
-    // was.
-    std::optional<ItemPutIn> result() {
-        if (!found()) {
-            return std::nullopt;
-        }
-        ItemPutIn found = m_found;
-        std::sort(found.lines.begin(), found.lines.end());
-        found.lines.erase(std::unique(found.lines.begin(), found.lines.end()), found.lines.end());
-        return found;
-    }
-    // The line after the item read without the first reading found.
-    qsizetype end() const { return m_end; }
-
-private:
-    const QStringList& m_lines;
-    qsizetype m_first;
-    int m_least;
-    ItemPutIn m_found;
-    qsizetype m_end = 0;
-};
-
-// The most lines the search for two lines put in among an item's lines
-// looks through: every pair of them is read.
-constexpr qsizetype PairSearchLines = 16;
-
-// The lines put in among the lines of the item whose first line is line
-// `first` (counted from 0): of the lines up to the first that cannot stand
-// where it does (or the line after them, where no empty line, item or end of
-// the file follows them; a line beginning an item among them too), the one
-// without which they read whole, followed by those, and nearest to the way
-// the game writes them (ItemLinesWalked::unlike): a file edited by hand
-// writes every item so, but a line put in stands otherwise than the line
-// whose place it takes. Where several are as near, each of them. When the
-// item reads whole with a line of no item after it, that line may be the
-// item's own and a line before it put in: each line without which no line
-// of no item is left is weighed so. When no one line may go, two lines.
-// Nothing when the lines read whole as they stand, as near to the game's way
-// as without any line, or when only the line after them (what follows the
-// item) may go.
-std::optional<ItemPutIn> ItemLinePutIn(const QStringList& lines, qsizetype first) {
-    const ItemLinesWalked asRead = WalkItemLines(lines, first + 1);
-    const bool whole = asRead.fits && EndsItemAt(lines, asRead.at);
-    // The lines an item that lost its first line leaves are that item's.
-    std::optional<qsizetype> after =
-        whole ? LineOfNoItem(lines, asRead.at) : std::optional<qsizetype>();
-    if (after && WalkItemLines(lines, *after).fits) {
-        after.reset();
-    }
-    if (whole && asRead.unlike == 0 && !after) {
-        return std::nullopt;
-    }
-    // The next item, or the end of the file. A copy of the first line right
-    // after it begins no item: it may be put in too.
-    qsizetype next = first + 1;
-    if (next < lines.size() && lines.at(next) == lines.at(first)) {
-        ++next;
-    }
-    while (next < lines.size() && !StartsItem(lines.at(next))) {
-        ++next;
-    }
-    // The lines as they stand win a tie, but for a line of no item after them.
-    PutInReadings readings(lines, first, whole && !after ? asRead.unlike - 1 : INT_MAX);
-    const qsizetype last = after ? *after : std::min(asRead.at, whole ? next - 1 : next);
-    for (qsizetype at = first + 1; at <= last && at < lines.size(); ++at) {
-        readings.consider({at}, after.has_value());
-    }
-    std::optional<ItemPutIn> found = readings.result();
-    if (found && after && found->lines == QList{*after}) {
-        return std::nullopt;
-    }
-    if (!found && !whole && next - first <= PairSearchLines) {
-        for (qsizetype one = first + 1; one < next; ++one) {
-            for (qsizetype two = one + 1; two < next; ++two) {
-                readings.consider({one, two}, false);
-            }
-        }
-        return readings.result();
-    }
-    if (!found) {
-        return std::nullopt;
-    }
-    // A line beginning an item after the first line, blank lines alone
-    // between them: either may begin the item.
-    const qsizetype second = found->lines.first();
-    if (found->lines.size() == 1 && StartsItem(lines.at(second)) &&
-        lines.at(second) != lines.at(first) &&
-        std::all_of(lines.begin() + first + 1, lines.begin() + second, IsBlankLine)) {
-        found->lines.prepend(first);
-        found->firstLines = true;
-        return found;
-    }
-    AddLinesAlike(lines, first, after ? *after + 1 : next, found->lines);
-    // Every line named is one the item takes, read without the one it skips.
-    const qsizetype end = readings.end();
-    found->lines.erase(std::remove_if(found->lines.begin(), found->lines.end(),
-                                      [end](qsizetype at) { return at >= end; }),
-                       found->lines.end());
-    return found;
 }
 
 // What an item out of shape, read up to line `end` (counted from 0) and told
@@ -820,22 +422,17 @@ RecordRead ReadItem(const QStringList& lines, qsizetype first, const LoadNotes& 
     if (const std::optional<ItemPutIn> putIn =
             headSound ? ItemLinePutIn(lines, first) : std::nullopt) {
         // Read without it, so that the tables hold the item's own lines.
-        LineReader in(lines, first + 1, putIn->skip);
+        ItemLineReader in(lines, first + 1, putIn->skip);
         ReadItemLines(in, lines, first, notes);
         const QString& id = ItemID.last();
-        const QString kind = QStringLiteral("item");
+        const auto place = [&](qsizetype) {
+            return QStringLiteral("the ") + putIn->slot + QStringLiteral(" of ") + id;
+        };
         // A line put in right after the item's last line is the item's too.
         return {std::max(in.lineNumber(), putIn->skip.last() + 1),
-                putIn->skip.size() == 2 ? PutInTwoLinesNote(notes, lines, putIn->lines, id, kind)
-                : putIn->firstLines
-                    ? PutInFirstLinesNote(notes, lines, first, putIn->lines.last(), id, kind)
-                : putIn->lines.size() == 1 ? PutInLineNote(notes, lines, putIn->skip.first(),
-                                                           QStringLiteral("the ") + putIn->slot +
-                                                               QStringLiteral(" of ") + id,
-                                                           id, kind)
-                                           : PutInLinesNote(notes, lines, putIn->lines, id, kind)};
+                PutInNote(notes, lines, first, *putIn, place, id, QStringLiteral("item"))};
     }
-    LineReader in(lines, first + 1);
+    ItemLineReader in(lines, first + 1);
     const QString later = ReadItemLines(in, lines, first, notes);
     if (!BeginsItem(line)) {
         return {in.lineNumber(), ItemLineNote(notes, line, first, item)};
@@ -851,7 +448,7 @@ RecordRead ReadItem(const QStringList& lines, qsizetype first, const LoadNotes& 
 
 void HoldItem(const QStringList& lines, qsizetype first, qsizetype at, const LoadNotes& notes) {
     AppendItemLine(first < at ? lines.at(first) : QString());
-    LineReader tail(lines, at);
+    ItemLineReader tail(lines, at);
     ReadItemLines(tail, lines, first, notes); // in shape, as ItemTailEnd found
 }
 

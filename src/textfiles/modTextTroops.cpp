@@ -168,16 +168,6 @@ std::optional<int> UnlikeWithout(const QStringList& lines, qsizetype first,
     return unlike;
 }
 
-// Lines put in among the lines of a troop: those named (in line order), of
-// which the troop is read without `skip`; `heads` when the two named are
-// first lines, either of which may begin the troop (the lines between them
-// blank).
-struct TroopPutIn {
-    QList<qsizetype> named;
-    QList<qsizetype> skip;
-    bool heads = false;
-};
-
 // The ways of reading the troop whose first line is line `first` (counted
 // from 0) without `count` of the lines up to its faces, which stand on line
 // `first` + 5 + `count`, that are nearest to the way the game writes them:
@@ -214,7 +204,7 @@ QList<QList<qsizetype>> NearestReadings(const QStringList& lines, qsizetype firs
 // A first line of a troop (line `first`, counted from 0) followed by blank
 // lines alone and another, which begins a troop that reads whole: either of
 // them may have been put in, the lines after the second holding one troop.
-std::optional<TroopPutIn> FirstLinePutIn(const QStringList& lines, qsizetype first) {
+std::optional<LinesPutIn> FirstLinePutIn(const QStringList& lines, qsizetype first) {
     qsizetype second = first + 1;
     while (second < lines.size() && IsBlankLine(lines.at(second))) {
         ++second;
@@ -225,7 +215,7 @@ std::optional<TroopPutIn> FirstLinePutIn(const QStringList& lines, qsizetype fir
         !UnlikeWithout(lines, second, {})) {
         return std::nullopt;
     }
-    TroopPutIn found{{first, second}, {}, true};
+    LinesPutIn found{{first, second}, {}, true};
     for (qsizetype at = first + 1; at <= second; ++at) {
         found.skip.append(at);
     }
@@ -243,11 +233,11 @@ std::optional<TroopPutIn> FirstLinePutIn(const QStringList& lines, qsizetype fir
 // whole as it stands. Nothing when no line may go, or when only the line
 // after the troop as read may (a line of no troop after it).
 // `secondNamed`: whether the line after the first names a troop.
-std::optional<TroopPutIn> TroopLinesPutIn(const QStringList& lines, qsizetype first,
+std::optional<LinesPutIn> TroopLinesPutIn(const QStringList& lines, qsizetype first,
                                           bool secondNamed) {
     // A troop's own first line is followed by its inventory.
     if (first + 1 < lines.size() && (secondNamed || IsBlankLine(lines.at(first + 1)))) {
-        if (std::optional<TroopPutIn> found = FirstLinePutIn(lines, first)) {
+        if (std::optional<LinesPutIn> found = FirstLinePutIn(lines, first)) {
             return found;
         }
     }
@@ -270,7 +260,7 @@ std::optional<TroopPutIn> TroopLinesPutIn(const QStringList& lines, qsizetype fi
         if (nearest.isEmpty() || (nearest.size() == 1 && nearest.first() == QList{faces})) {
             return std::nullopt;
         }
-        TroopPutIn found;
+        LinesPutIn found;
         for (const QList<qsizetype>& skip : nearest) {
             found.named += skip;
         }
@@ -384,22 +374,11 @@ QString LineFaultNote(const LoadNotes& notes, const QStringList& lines, qsizetyp
                           "so its lines were read shifted;");
 }
 
-// or lines put in among its lines, which it takes,
-QString PutInNote(const LoadNotes& notes, const QStringList& lines, qsizetype first,
-                  const TroopPutIn& putIn) {
-    const QString& id = TroopID.last();
-    const QString kind = QStringLiteral("troop");
-    if (putIn.heads) {
-        return PutInFirstLinesNote(notes, lines, first, putIn.named.last(), id, kind);
-    }
-    if (putIn.skip.size() == 2) {
-        return PutInTwoLinesNote(notes, lines, putIn.named, id, kind);
-    }
-    if (putIn.named.size() > 1) {
-        return PutInLinesNote(notes, lines, putIn.named, id, kind);
-    }
-    const qsizetype at = putIn.named.first();
-    return PutInLineNote(notes, lines, at, LineOfTroop(int(at - first)), id, kind);
+// or lines put in among its lines, which it takes (PutInNote),
+QString TroopPutInNote(const LoadNotes& notes, const QStringList& lines, qsizetype first,
+                       const LinesPutIn& putIn) {
+    const auto place = [first](qsizetype at) { return LineOfTroop(int(at - first)); };
+    return PutInNote(notes, lines, first, putIn, place, TroopID.last(), QStringLiteral("troop"));
 }
 
 // The line after the lines of no troop right after the troop read from line
@@ -453,7 +432,7 @@ RecordRead ReadTroop(const QStringList& lines, qsizetype first, const LoadNotes&
         ++named;
     }
     // A first line split in two puts its end in as a line of its own.
-    const std::optional<TroopPutIn> putIn = TroopLinesPutIn(lines, first, named == first + 1);
+    const std::optional<LinesPutIn> putIn = TroopLinesPutIn(lines, first, named == first + 1);
     const QList<qsizetype> skip = putIn ? putIn->skip : QList<qsizetype>();
     AppendTroopLines(lines, line, first + 1, skip);
     const qsizetype taken = first + 6 + skip.size();
@@ -463,7 +442,7 @@ RecordRead ReadTroop(const QStringList& lines, qsizetype first, const LoadNotes&
                               putIn ? std::optional(putIn->named.first()) : std::nullopt)};
     }
     if (putIn) {
-        return {taken, PutInNote(notes, lines, first, *putIn)};
+        return {taken, TroopPutInNote(notes, lines, first, *putIn)};
     }
     if (named < end) {
         return {end, LostLineNote(notes, lines, named)};

@@ -207,15 +207,12 @@ std::optional<std::uint64_t> ParseMagnitude(QStringView word, bool& negative,
     return value;
 }
 
-// A flag, skill or face word: decimal digits of any length. A minus sign
-// before digits makes a negative number, which no bit of the controls stands
-// for (6); anything else is no number (13).
-std::optional<TroopNumber> ParseNumberWord(const QString& word, PendingFailure& failure) {
-    if (std::optional<BitWord> value = BitWord::parse(word))
-        return TroopNumber{word, *value};
-    const bool negative = word.startsWith(u'-') && BitWord::parse(QStringView(word).mid(1));
-    failure.raise(negative ? Err::Overflow : Err::TypeMismatch);
-    return std::nullopt;
+// A flag, skill or face word that TroopLineFault passed: decimal digits of
+// any length, which every such word is.
+TroopNumber NumberWord(const QString& word) {
+    const std::optional<BitWord> value = BitWord::parse(word);
+    Q_ASSERT(value);
+    return TroopNumber{word, value.value_or(BitWord())};
 }
 
 } // namespace
@@ -323,24 +320,23 @@ std::optional<TroopRecord> DecodeTroop(const TroopLines& lines, PendingFailure& 
     r.word3 = head[3];
     r.word5 = head[5];
     r.word6 = head[6];
-    const std::optional<TroopNumber> flags = ParseNumberWord(head[4], failure);
-    if (!flags)
-        return std::nullopt;
-    r.flags = *flags;
+    // Every word read as a number below was passed by TroopLineFault above:
+    // digits, with a minus sign only where a whole number of either sign
+    // stands, so none of them can fail.
+    r.flags = NumberWord(head[4]);
     int* const indexes[] = {&r.faction, &r.upgrade1, &r.upgrade2};
     for (std::size_t k = 0; k < r.heldWords.size(); ++k) {
         const QString& word = head[TroopFactionWord + static_cast<int>(k)];
+        // A number beyond an int's range, the one way such a word misses its
+        // field, is held as read.
         PendingFailure range;
         const auto index =
             ParseTroopInt(word, TroopNumberHeld + 1, std::numeric_limits<int>::max(), range);
         if (index) {
             *indexes[k] = static_cast<int>(*index);
-        } else if (range.number() == Err::Overflow) {
+        } else {
             *indexes[k] = TroopNumberHeld;
             r.heldWords[k] = word;
-        } else {
-            failure.raise(range);
-            return std::nullopt;
         }
     }
 
@@ -358,23 +354,13 @@ std::optional<TroopRecord> DecodeTroop(const TroopLines& lines, PendingFailure& 
     for (std::size_t i = 0; i < r.proficiencies.size(); ++i)
         r.proficiencies[i] = profs[static_cast<int>(i) + 1];
 
-    for (std::size_t w = 0; w < r.skillWords.size(); ++w) {
-        const std::optional<TroopNumber> word =
-            ParseNumberWord(skills[static_cast<int>(w)], failure);
-        if (!word)
-            return std::nullopt;
-        r.skillWords[w] = *word;
-    }
+    for (std::size_t w = 0; w < r.skillWords.size(); ++w)
+        r.skillWords[w] = NumberWord(skills[static_cast<int>(w)]);
     if (skills.size() > 5)
         r.skillWord5 = skills[5];
 
-    for (std::size_t f = 0; f < r.faces.size(); ++f) {
-        const std::optional<TroopNumber> word =
-            ParseNumberWord(faces[static_cast<int>(f) + 2], failure);
-        if (!word)
-            return std::nullopt;
-        r.faces[f] = *word;
-    }
+    for (std::size_t f = 0; f < r.faces.size(); ++f)
+        r.faces[f] = NumberWord(faces[static_cast<int>(f) + 2]);
     return r;
 }
 
