@@ -88,39 +88,22 @@ int PythonTableBuilder::readOpening(int opening) {
 
 int PythonTableBuilder::tellOpeningElements(int opening, qsizetype col) {
     bool expect = true;
-    bool closed = false;
     int k = opening;
-    for (; k < m_file.count() && !closed; ++k) {
+    for (; k < m_file.count(); ++k) {
         PySourceState state = m_scan.source[size_t(k)].start;
         if (k > opening && !state.inString() && state.depth <= m_scan.depth)
             break;
-        const QStringView text = line(k);
-        PySourceLine info;
-        ScanPythonLine(
-            text, state, info, [&](qsizetype from, qsizetype to, PyPart part, int depth) {
-                if (part == PyPart::Comment)
-                    return false;
-                if (k == opening && to <= col + 1)
-                    return true;
-                if (depth < m_scan.depth) {
-                    closed = true;
-                    return false;
+        const qsizetype closes =
+            visitListDepth(k, state, k == opening ? col + 1 : 0, [&](qsizetype c, bool comma) {
+                if (comma) {
+                    expect = true;
+                } else if (expect) {
+                    tellUneditable({k, c});
+                    expect = false;
                 }
-                if (depth > m_scan.depth)
-                    return true;
-                from = k == opening ? std::max(from, col + 1) : from;
-                for (qsizetype c = from; c < (part == PyPart::Code ? to : from + 1); ++c) {
-                    if (part == PyPart::Code && (IsPythonBlank(text[c]) || text[c] == u'\\'))
-                        continue;
-                    if (part == PyPart::Code && text[c] == u',') {
-                        expect = true;
-                    } else if (expect) {
-                        tellUneditable({k, c});
-                        expect = false;
-                    }
-                }
-                return true;
             });
+        if (closes >= 0)
+            return k;
     }
     return k - 1;
 }
@@ -336,6 +319,36 @@ QString PythonTableBuilder::joinPart(At from, At to) const {
     return entry;
 }
 
+template <typename Visit>
+qsizetype PythonTableBuilder::visitListDepth(int k, PySourceState& state, qsizetype from,
+                                             Visit&& visit) const {
+    const QStringView text = line(k);
+    qsizetype closes = -1;
+    PySourceLine info;
+    ScanPythonLine(text, state, info, [&](qsizetype at, qsizetype to, PyPart part, int depth) {
+        if (part == PyPart::Comment)
+            return false;
+        // What stands before the literal's bracket is none of its.
+        if (to <= from)
+            return true;
+        at = std::max(at, from);
+        if (depth < m_scan.depth) {
+            closes = at;
+            return false;
+        }
+        if (depth > m_scan.depth)
+            return true;
+        for (qsizetype c = at; c < (part == PyPart::Code ? to : at + 1); ++c) {
+            // A backslash that joins the next line counts as a blank.
+            if (part == PyPart::Code && (IsPythonBlank(text[c]) || text[c] == u'\\'))
+                continue;
+            visit(c, part == PyPart::Code && text[c] == u',');
+        }
+        return true;
+    });
+    return closes;
+}
+
 bool PythonTableBuilder::findElements(int first, int last, std::vector<At>& starts,
                                       At& close) const {
     bool apart = true; // every element begins on the line of the comma before it
@@ -343,39 +356,24 @@ bool PythonTableBuilder::findElements(int first, int last, std::vector<At>& star
     int commaLine = first;
     PySourceState state = m_scan.source[size_t(first)].start;
     for (int k = first; k <= last && close.line < 0; ++k) {
-        const QStringView text = line(k);
-        PySourceLine info;
-        ScanPythonLine(
-            text, state, info, [&](qsizetype from, qsizetype to, PyPart part, int depth) {
-                if (part == PyPart::Comment)
-                    return false;
-                if (depth < m_scan.depth) {
-                    close = {k, from};
-                    return false;
-                }
-                if (depth > m_scan.depth)
-                    return true;
-                for (qsizetype c = from; c < (part == PyPart::Code ? to : from + 1); ++c) {
-                    // A backslash that joins the next line counts as a blank.
-                    if (part == PyPart::Code && (IsPythonBlank(text[c]) || text[c] == u'\\'))
-                        continue;
-                    if (part == PyPart::Code && text[c] == u',') {
-                        // A comma that leads the lines (laid out comma first)
-                        // is an element of its own, none of the list's. One
-                        // behind a comma (",,", which Python can't read) stays
-                        // with the element before it, whose reader tells it.
-                        if (expect && starts.empty())
-                            starts.push_back({k, c});
-                        expect = true;
-                        commaLine = k;
-                    } else if (expect) {
-                        apart = apart && (starts.empty() || k == commaLine);
-                        starts.push_back({k, c});
-                        expect = false;
-                    }
-                }
-                return true;
-            });
+        const qsizetype closes = visitListDepth(k, state, 0, [&](qsizetype c, bool comma) {
+            if (comma) {
+                // A comma that leads the lines (laid out comma first) is an
+                // element of its own, none of the list's. One behind a comma
+                // (",,", which Python can't read) stays with the element
+                // before it, whose reader tells it.
+                if (expect && starts.empty())
+                    starts.push_back({k, c});
+                expect = true;
+                commaLine = k;
+            } else if (expect) {
+                apart = apart && (starts.empty() || k == commaLine);
+                starts.push_back({k, c});
+                expect = false;
+            }
+        });
+        if (closes >= 0)
+            close = {k, closes};
     }
     return apart;
 }

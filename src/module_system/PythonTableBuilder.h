@@ -60,6 +60,12 @@ private:
     // literal closes on them ({-1, -1} if it does not); whether every element
     // begins on the line of the comma before it.
     bool findElements(int first, int last, std::vector<At>& starts, At& close) const;
+    // Scans line k on from `state` and from column `from`, and calls
+    // visit(column, isComma) at each character of code at the list's depth
+    // that is no blank (and at the first of each string there); returns the
+    // column at which the literal closes on the line, -1 if it does not.
+    template <typename Visit>
+    qsizetype visitListDepth(int k, PySourceState& state, qsizetype from, Visit&& visit) const;
     // The last line of what is spliced to the list behind a literal that
     // closes on line i: up to the line before the next list literal's lines.
     int spliceEnd(int i) const;
