@@ -206,6 +206,19 @@ QString CountTooSmallNote(const LoadNotes& notes, qsizetype at, const QString& l
            QStringLiteral(" may be damaged, so its lines were read cut short;");
 }
 
+// or a line put in right behind its last line (line `at`, counted from 0),
+// where what follows an item belongs: no line of it stands after that line.
+QString PutInAfterItemNote(const LoadNotes& notes, const QStringList& lines, qsizetype at) {
+    const QString& id = ItemID.last();
+    return notes.line(at + 1) + QStringLiteral(" stands right behind the lines of ") + id +
+           QStringLiteral(", where the next item or an empty line belongs, but begins no "
+                          "item:\r\n") +
+           lines.at(at) +
+           QStringLiteral("\r\nThe line may have been put in. It stays where it stands and "
+                          "counts as a line of ") +
+           id + QStringLiteral(", so that every later item keeps its number;");
+}
+
 // or, read whole, a word it reads as a number that the item editor cannot
 // read, or a mesh count below 1: the editor shows items of one mesh or more.
 QString UnreadableNote(const LoadNotes& notes, qsizetype first, const ItemLineShape& shape) {
@@ -429,8 +442,11 @@ RecordRead ReadItem(const QStringList& lines, qsizetype first, const LoadNotes& 
             return QStringLiteral("the ") + putIn->slot + QStringLiteral(" of ") + id;
         };
         // A line put in right after the item's last line is the item's too.
-        return {std::max(in.lineNumber(), putIn->skip.last() + 1),
-                PutInNote(notes, lines, first, *putIn, place, id, QStringLiteral("item"))};
+        const qsizetype end = std::max(in.lineNumber(), putIn->skip.last() + 1);
+        if (putIn->slot.isEmpty() && putIn->named.size() == 1 && putIn->skip.size() == 1) {
+            return {end, PutInAfterItemNote(notes, lines, putIn->skip.first())};
+        }
+        return {end, PutInNote(notes, lines, first, *putIn, place, id, QStringLiteral("item"))};
     }
     ItemLineReader in(lines, first + 1);
     const QString later = ReadItemLines(in, lines, first, notes);

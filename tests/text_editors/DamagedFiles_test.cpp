@@ -132,6 +132,9 @@ TEST_F(DamagedFiles, GoBackAsReadAfterEveryRecordIsShownAndUpdated) {
          "Line 9" + ofItems + " stands where the faction line of itm_bow belongs", 1},
         {&Items, "an item line doubled, the copy put in", items(sword, QStringList{Bow} + bow),
          "Line 8" + ofItems + " stands where the faction count of itm_bow belongs", 1},
+        {&Items, "a number put in behind an item's last trigger line",
+         items(sword, bow + QStringList{"0"}),
+         "Line 12" + ofItems + " stands right behind the lines of itm_bow, where the next item", 1},
         {&Items, "a negative trigger count, the trigger line after it not put in",
          items(sword, {Bow, " 1", " 2", "-1", bow[4]}),
          "Line 10" + ofItems +
