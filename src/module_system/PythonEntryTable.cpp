@@ -22,8 +22,12 @@ bool LeadsWithComma(QStringView element) {
     return CodeOf(element).startsWith(u',');
 }
 
+// A comma alone on its line, or with the backslash that joins the next line.
 bool IsLoneComma(QStringView element) {
-    return CodeOf(element) == u",";
+    QStringView code = CodeOf(element);
+    if (code.endsWith(u'\\'))
+        code = TrimPythonEnd(code.chopped(1));
+    return code == u",";
 }
 
 // The nearest element before `index` that holds code (comment and blank
@@ -46,22 +50,43 @@ bool CommaLeadsFrom(PythonListedLines lines, int from) {
     return false;
 }
 
+// Whether the element that holds code next at or behind `from` closes the
+// literal: no entry follows.
+bool LiteralClosesFrom(PythonListedLines lines, int from) {
+    for (int i = from; i < lines.size(); ++i) {
+        if (const QStringView code = CodeOf(lines[i]); !code.isEmpty())
+            return IsClosingBracket(code.front());
+    }
+    return true;
+}
+
 // The element that holds the comma that must go with the entry at `index`:
 // of an entry that has no comma behind it but a comma behind it on another
 // line, the comma line before it, else (the list's first entry) the one
-// behind it. -1 when no comma must go along; -2 when the comma that must go
-// shares its line with other code.
+// behind it; of the last entry of a literal, a comma line before it. -1 when
+// no comma must go along; -2 when the comma that must go shares its line
+// with other code.
 int CommaGoingWith(PythonListedLines lines, int index) {
-    if (CodeOf(lines[index]).endsWith(u',') || !CommaLeadsFrom(lines, index + 1))
-        return -1;
     const int before = CodeBefore(lines, index);
-    if (before >= 0 && IsLoneComma(lines[before]))
+    const bool commaBefore = before >= 0 && IsLoneComma(lines[before]);
+    if (!CommaLeadsFrom(lines, index + 1))
+        return commaBefore && LiteralClosesFrom(lines, index + 1) ? before : -1;
+    if (CodeOf(lines[index]).endsWith(u','))
+        return -1;
+    if (commaBefore)
         return before;
     for (int i = index + 1; i < lines.size(); ++i) {
         if (!CodeOf(lines[i]).isEmpty())
             return IsLoneComma(lines[i]) ? i : -2;
     }
     return -2;
+}
+
+// Whether the element at `index` is an entry without a comma behind it: of
+// a list laid out comma first, one that deletes have left last.
+bool LacksItsComma(const PythonLines& lines, int index) {
+    const QStringView code = CodeOf(lines[index]);
+    return !lines.outsideList(index) && (code.endsWith(u']') || code.endsWith(u')'));
 }
 
 } // namespace
@@ -83,8 +108,9 @@ void Remove(PythonLines& lines, int& max, int index, int* lastEntry) {
 
 int InsertPythonEntry(PythonLines& lines, int& max, int at, const QString& entry, int* lastEntry) {
     at = std::clamp<int>(at, 0, int(lines.size()));
-    // Behind an entry whose comma stands on a line of its own, the new entry
-    // comes comma first too: a comma of its own before it, none behind it.
+    // Behind an entry whose comma stands on a line of its own, or that has
+    // none (it was last of a list laid out comma first), the new entry comes
+    // comma first too: a comma of its own before it, none behind it.
     // Behind such a comma line (before the list's end entry), the two go in
     // before that line, so that the line stays with what it leads.
     const int before = CodeBefore(lines, at);
@@ -92,7 +118,7 @@ int InsertPythonEntry(PythonLines& lines, int& max, int at, const QString& entry
     if (before >= 0 && IsLoneComma(lines[before]) && CodeBefore(lines, before) >= 0 &&
         !CodeOf(lines[CodeBefore(lines, before)]).endsWith(u','))
         commaAt = before;
-    else if (before >= 0 && CommaLeadsFrom(lines, at))
+    else if (before >= 0 && (CommaLeadsFrom(lines, at) || LacksItsComma(lines, before)))
         commaAt = at;
     if (commaAt < 0) {
         lines.insert(at, entry);

@@ -204,7 +204,8 @@ private:
     void plan();
     int writeIntact(int j, const PythonSource::Span& span);
     void writeOne(int j);
-    void writeApart(const PythonSource::Span& span, int place, qsizetype from, qsizetype to);
+    qsizetype writeApart(int j, const PythonSource::Span& span, int place, qsizetype from,
+                         qsizetype to);
     void writeChanged(int j, const PythonSource::Span* span, const KeptComments& kept);
     void finish();
 
@@ -315,23 +316,39 @@ void FileComposer::writeOne(int j) {
     const bool located = span && PartOf(*span, place, partFrom, partTo);
     const PySourceState start = span && place == 0 ? span->start : PySourceState();
     const qsizetype from = out.size();
+    qsizetype comma = -1;
     if (located && span->elements > 1 && m_elements[j] == m_source.elements[i])
-        writeApart(*span, place, partFrom, partTo);
+        comma = writeApart(j, *span, place, partFrom, partTo);
     else
         writeChanged(j, span,
                      located ? CommentsOf(m_source, partFrom, partTo, start) : KeptComments());
-    spans.push_back({from, out.size(), 1, start, {}, -1});
+    spans.push_back({from, out.size(), 1, start, {}, comma});
 }
 
 // An unchanged element of lines that held several, now apart (one of them
 // changed or went, or an entry came between them): each goes back as its part
 // of the lines, on lines of its own, and an element that others followed on
-// its line with the comma that must follow it.
-void FileComposer::writeApart(const PythonSource::Span& span, int place, qsizetype from,
-                              qsizetype to) {
+// its line with the comma that must follow it. The entry that ended its list
+// without a comma (laid out comma first: ", [\"b\", ...]") takes one, as in
+// writeIntact, when something else than what followed it comes behind it;
+// returns where in `out` it would take it otherwise, -1 for none.
+qsizetype FileComposer::writeApart(int j, const PythonSource::Span& span, int place, qsizetype from,
+                                   qsizetype to) {
     QByteArray part = m_source.bytes.mid(from, to - from);
-    if (place > 0 && !OpensWithClosingBracket(part))
-        part.prepend(IndentationAt(m_source.bytes, span.from));
+    qsizetype comma = place + 1 == span.elements && span.comma >= from && span.comma <= to
+                          ? span.comma - from
+                          : -1;
+    const int next = j + 1;
+    if (comma >= 0 && next < int(m_elements.size()) &&
+        m_standsFor[size_t(next)] != m_standsFor[size_t(j)] + 1) {
+        part.insert(comma, ',');
+        comma = -1;
+    }
+    if (place > 0 && !OpensWithClosingBracket(part)) {
+        const QByteArray indentation = IndentationAt(m_source.bytes, span.from);
+        part.prepend(indentation);
+        comma = comma < 0 ? -1 : comma + indentation.size();
+    }
     if (place + 1 < span.elements) {
         while (part.endsWith(' ') || part.endsWith('\t'))
             part.chop(1);
@@ -339,7 +356,9 @@ void FileComposer::writeApart(const PythonSource::Span& span, int place, qsizety
             part += ',';
         part += m_lineEnd;
     }
+    comma = comma < 0 ? -1 : out.size() + comma;
     out += part;
+    return comma;
 }
 
 // A changed element keeps the comments that stood in its own part of the lines.

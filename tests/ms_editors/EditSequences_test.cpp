@@ -258,6 +258,15 @@ const Sequence TroopSequences[] = {
      "[\"b\",\"B\",\"Bs\",0,0,0,0,"
      "[],0,0,0]\n , [\"c\",\"C\",\"Cs\",0,0,0,0,[],0,0,0]\n ,\n "
      "[\"d\",\"D\",\"Ds\",0,0,0,0,[],0,0,0]\n]\n"},
+    // Deletes leave one entry of a list laid out comma first: the one added
+    // behind it brings its comma, and the last one's comma line goes along.
+    {"CommaFirstDeletedDownToOne",
+     "del:a del:c add:b=n save",
+     {{" [\"a\",\"A\",\"As\",0,0,0,0,[],0,0,0]\n , [\"b\"", " [\"b\""},
+      {" , [\"c\",\"C\",\"Cs\",0,0,0,0,[],0,0,0]\n", " ,\n{n}\n"}},
+     nullptr,
+     "x\ntroops = [\n [\"a\",\"A\",\"As\",0,0,0,0,[],0,0,0]\n , "
+     "[\"b\",\"B\",\"Bs\",0,0,0,0,[],0,0,0]\n , [\"c\",\"C\",\"Cs\",0,0,0,0,[],0,0,0]\n]\n"},
 };
 // Upgrade calls with a comma before the closing bracket are the troop's own.
 const char* const Piper = "  [\"piper\",\"Piper\",\"Pipers\",0,no_scene,reserved,fac_commoners,[],"
@@ -336,6 +345,13 @@ const Sequence TemplateSequences[] = {
      {{" (\"a\",\"A\",0,0,0,0,[])\n , (\"b\",\"B\",0,0,0,0,[])\n", "{a2}\n ,\n{n}\n"}},
      nullptr,
      "x\nparty_templates = [\n (\"a\",\"A\",0,0,0,0,[])\n , (\"b\",\"B\",0,0,0,0,[])\n ,\n]\n"},
+    {"CommaFirstOverABackslash",
+     "del:a del:b add:c=n save",
+     {{" (\"a\",\"A\",0,0,0,0,[])\n , \\\n (\"b\",\"B\",0,0,0,0,[])\n , (\"c\",\"C\",0,0,0,0,[])\n",
+       " (\"c\",\"C\",0,0,0,0,[]),\n{n}\n"}},
+     nullptr,
+     "x\nparty_templates = [\n (\"a\",\"A\",0,0,0,0,[])\n , \\\n (\"b\",\"B\",0,0,0,0,[])\n , "
+     "(\"c\",\"C\",0,0,0,0,[])\n]\n"},
 };
 
 // A list in blocks: "troops = [", then blocks that "troops += [" adds.
