@@ -60,30 +60,37 @@ int PythonTableBuilder::readOpening(int opening) {
     const auto literal =
         std::find_if(m_scan.literals.rbegin(), m_scan.literals.rend(),
                      [opening](const ListLiteral& l) { return l.line == opening; });
-    int i = opening + 1;
     if (literal != m_scan.literals.rend()) {
         const PySourceLine& info = m_scan.source[size_t(opening)];
         const QStringView text =
             info.commentAt >= 0 ? line(opening).left(info.commentAt) : line(opening);
         if (TrimPythonStart(text.mid(literal->col + 1)).startsWith(u','))
             tell(opening, CommaBehindListBracket());
-        // Entries on the opening line can't be replaced without the
-        // assignment: they stay with it, with the lines they run on to.
-        const int reach = tellOpeningElements(opening, literal->col);
-        if (reach > opening) {
-            extendLast(i, reach);
-            i = reach + 1;
-        }
     }
+    int i = tellLiteralsOn(opening, opening) + 1;
+    extendLast(opening + 1, i - 1);
     if (i < m_file.count() && m_scan.inList(i) && !m_scan.inPlainLiteral(i)) {
         // The block's first literal builds its entries with a "for", or
         // closes on the opening line with more spliced to it: up to the next
         // literal, that stays with the opening line.
         const int end = spliceEnd(i);
-        extendLast(i, end);
-        i = end + 1;
+        const int reach = tellLiteralsOn(i, end);
+        extendLast(i, reach);
+        i = reach + 1;
     }
     return i;
+}
+
+int PythonTableBuilder::tellLiteralsOn(int first, int last) {
+    // Entries behind the bracket of a literal on a line of other code (the
+    // assignment, a "] + [") can't be replaced without that code: they stay
+    // with it, with the lines they run on to.
+    int reach = last;
+    for (const ListLiteral& literal : m_scan.literals) {
+        if (literal.line >= first && literal.line <= last && !literal.comprehension)
+            reach = std::max(reach, tellOpeningElements(literal.line, literal.col));
+    }
+    return reach;
 }
 
 int PythonTableBuilder::tellOpeningElements(int opening, qsizetype col) {
@@ -170,7 +177,9 @@ int PythonTableBuilder::readListLine(int i) {
         finishLiteral();
         const int end = spliceEnd(i);
         add(spliceText(i, 0, end), i, end);
-        return end + 1;
+        const int reach = tellLiteralsOn(i, end);
+        extendLast(end + 1, reach);
+        return reach + 1;
     }
     const bool toldComma = code.startsWith(u',') && i > m_toldUpTo && tellLeadingComma(i);
     // The entry before a comma that leads a line (laid out comma first) has
@@ -528,6 +537,8 @@ void PythonTableBuilder::add(const QString& element, int first, int last) {
 }
 
 void PythonTableBuilder::extendLast(int first, int last) {
+    if (last < first)
+        return;
     m_out.last() += u'\n' + spliceText(first, 0, last);
     m_spans.back().to = m_file.byteEnd(last);
 }

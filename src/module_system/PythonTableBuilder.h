@@ -34,6 +34,10 @@ private:
     // opens at column `col` of line `opening`; returns the last line that
     // what they hold reaches.
     int tellOpeningElements(int opening, qsizetype col);
+    // Tells the elements behind the brackets of the literals (no "for") that
+    // open on lines first to last; returns the last line they reach, at
+    // least `last`.
+    int tellLiteralsOn(int first, int last);
     // Adds what line i of the list begins: an entry, a line that is none, the
     // literal's closing bracket with what is spliced behind it, or several
     // elements; returns the next line to read.
@@ -81,7 +85,7 @@ private:
     void add(const QString& element, int first, int last);
     // Adds an element that stands on no line of the file.
     void addMadeUp(const QString& element);
-    // Adds lines first to last to the last element (spliceText's form).
+    // Adds lines first to last, if any, to the last element (spliceText's form).
     void extendLast(int first, int last);
     // Tells why the entry on line `first` could not be joined, if it is damaged.
     void tellUnjoined(int first);
