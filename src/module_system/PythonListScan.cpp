@@ -349,7 +349,8 @@ void PythonListScan::scan(bool resync) {
     }
     qsizetype length = 0;
     PySourceState state;
-    int opener = -1; // the last line of the list that left a bracket open
+    int opener = -1;          // the last line of the list that left a bracket open
+    bool commaJoined = false; // the line before ends with a comma and a backslash
     for (int i = 0; i < m_file.count(); ++i) {
         const QStringView text = m_file.line(i);
         PySourceLine& info = source[size_t(i)];
@@ -369,7 +370,7 @@ void PythonListScan::scan(bool resync) {
         }
         info.start = state;
         line.compactFrom = length;
-        ElementWatch watch{depth};
+        ElementWatch watch{depth, commaJoined && inList};
         if (out && inList)
             ScanAndCompact(text, state, info, out, length, watch);
         else if (inList)
@@ -380,6 +381,7 @@ void PythonListScan::scan(bool resync) {
                    "a compacted line must not be longer than the line");
         line.compactTo = length;
         info.end = state;
+        commaJoined = inList && info.joinsNext && watch.trailing && watch.element;
         if (inList) {
             line.block = int(blocks.size()) - 1;
             line.more = watch.more;

@@ -54,10 +54,14 @@ bool IsStatementCode(QStringView code, bool assignments);
 
 // Follows a line of the list for an element that begins behind a comma at
 // the list's own depth: several elements of the list on one line.
+// Of a line that a backslash joins to one with an element and a comma behind
+// it, that comma is behind on this one too (`comma` from the start).
 struct ElementWatch {
     int listDepth = 0;
     bool comma = false;
     bool more = false;
+    bool trailing = false; // the last code at the list's depth is a comma
+    bool element = false;  // an element begins on the line
     void code(QChar c, int depth) {
         if (depth != listDepth || IsPythonBlank(c) || IsClosingBracket(c) || c == u'\\')
             return;
@@ -65,8 +69,14 @@ struct ElementWatch {
             comma = true;
         else
             more = more || comma;
+        trailing = c == u',';
+        element = element || !trailing;
     }
-    void string(int depth) { more = more || (comma && depth == listDepth); }
+    void string(int depth) {
+        more = more || (comma && depth == listDepth);
+        trailing = trailing && depth != listDepth;
+        element = element || depth == listDepth;
+    }
 };
 
 struct ListOpening {
