@@ -70,9 +70,7 @@ PartyRead DecodeParty(const QString& line, PendingFailure& failure) {
     r.aiTarget = w.index(AiTargetWord);
     r.posX = w.text(PosXWord);
     r.posY = w.text(PosYWord);
-    const int count = w.index(MemberCountWord);
-    if (count < 0 && w.complete())
-        w.notAsWanted(MemberCountWord, QStringLiteral("a whole number of 0 or more"));
+    const int count = w.count(MemberCountWord);
     for (int m = 0; m < count; ++m) {
         if (MemberWord(m + 1) > w.size()) {
             w.missing();

@@ -148,7 +148,11 @@ void LineWords::missing() {
     m_complete = false;
 }
 
-void LineWords::notAsWanted(int i, const QString& wanted) {
-    noteUnreadable(i, wanted);
-    m_failure.raise(Err::SubscriptOutOfRange);
+int LineWords::count(int i) {
+    const int value = index(i);
+    if (value < 0 && m_complete) {
+        noteUnreadable(i, UnsignedNumber);
+        m_failure.raise(Err::SubscriptOutOfRange);
+    }
+    return value;
 }

@@ -97,11 +97,11 @@ public:
     // Word `i` as it stands when it is a whole number (IsWholeNumber); the
     // empty text when missing or not one.
     QString number(int i);
+    // Word `i` as a count of what follows it (index); one below 0 is a number
+    // the line's shape cannot take and makes the record incomplete (failure 9).
+    int count(int i);
     // Marks the record incomplete for a word the line's shape lacks (failure 9).
     void missing();
-    // The same for word `i`, which is there but not `wanted` (a number the
-    // line's shape cannot take).
-    void notAsWanted(int i, const QString& wanted);
     // The word that made the record incomplete when it was there but not the
     // number wanted; none (index -1) when the first fault was a word lost.
     const UnreadableWord& unreadable() const { return m_unreadable; }
