@@ -40,24 +40,20 @@ int CodeBefore(PythonListedLines lines, int index) {
     return -1;
 }
 
+// The nearest element at or behind `from` that holds code, -1 if none does.
+int CodeFrom(PythonListedLines lines, int from) {
+    for (int i = from; i < lines.size(); ++i) {
+        if (!CodeOf(lines[i]).isEmpty())
+            return i;
+    }
+    return -1;
+}
+
 // Whether the element that holds code next at or behind `from` begins with
 // a comma: the comma that parts what stands before it from what follows.
 bool CommaLeadsFrom(PythonListedLines lines, int from) {
-    for (int i = from; i < lines.size(); ++i) {
-        if (!CodeOf(lines[i]).isEmpty())
-            return LeadsWithComma(lines[i]);
-    }
-    return false;
-}
-
-// Whether the element that holds code next at or behind `from` closes the
-// literal: no entry follows.
-bool LiteralClosesFrom(PythonListedLines lines, int from) {
-    for (int i = from; i < lines.size(); ++i) {
-        if (const QStringView code = CodeOf(lines[i]); !code.isEmpty())
-            return IsClosingBracket(code.front());
-    }
-    return true;
+    const int next = CodeFrom(lines, from);
+    return next >= 0 && LeadsWithComma(lines[next]);
 }
 
 // The element that holds the comma that must go with the entry at `index`:
@@ -69,17 +65,17 @@ bool LiteralClosesFrom(PythonListedLines lines, int from) {
 int CommaGoingWith(PythonListedLines lines, int index) {
     const int before = CodeBefore(lines, index);
     const bool commaBefore = before >= 0 && IsLoneComma(lines[before]);
-    if (!CommaLeadsFrom(lines, index + 1))
-        return commaBefore && LiteralClosesFrom(lines, index + 1) ? before : -1;
+    const int next = CodeFrom(lines, index + 1);
+    if (next < 0 || !LeadsWithComma(lines[next])) {
+        // Only where the literal closes behind it, no entry follows.
+        const bool last = next < 0 || IsClosingBracket(CodeOf(lines[next]).front());
+        return commaBefore && last ? before : -1;
+    }
     if (CodeOf(lines[index]).endsWith(u','))
         return -1;
     if (commaBefore)
         return before;
-    for (int i = index + 1; i < lines.size(); ++i) {
-        if (!CodeOf(lines[i]).isEmpty())
-            return IsLoneComma(lines[i]) ? i : -2;
-    }
-    return -2;
+    return IsLoneComma(lines[next]) ? next : -2;
 }
 
 // Whether the element at `index` is an entry without a comma behind it: of
@@ -114,9 +110,10 @@ int InsertPythonEntry(PythonLines& lines, int& max, int at, const QString& entry
     // Behind such a comma line (before the list's end entry), the two go in
     // before that line, so that the line stays with what it leads.
     const int before = CodeBefore(lines, at);
+    const int beforeComma =
+        before >= 0 && IsLoneComma(lines[before]) ? CodeBefore(lines, before) : -1;
     int commaAt = -1;
-    if (before >= 0 && IsLoneComma(lines[before]) && CodeBefore(lines, before) >= 0 &&
-        !CodeOf(lines[CodeBefore(lines, before)]).endsWith(u','))
+    if (beforeComma >= 0 && !CodeOf(lines[beforeComma]).endsWith(u','))
         commaAt = before;
     else if (before >= 0 && (CommaLeadsFrom(lines, at) || LacksItsComma(lines, before)))
         commaAt = at;

@@ -614,19 +614,20 @@ BracketMismatch PythonListScan::findMismatch() const {
         ScanPythonLine(text, state, info, [&](qsizetype from, qsizetype to, PyPart part, int) {
             if (part == PyPart::Comment || part == PyPart::OpenString)
                 return false;
-            for (qsizetype i = from; part == PyPart::Code && i < to; ++i) {
-                const char16_t c = t[i];
-                if (c == u'(' || c == u'[' || c == u'{') {
-                    open.push_back({c, k});
-                } else if ((c == u')' || c == u']' || c == u'}') && !open.empty()) {
-                    const char16_t o = open.back().bracket;
-                    if (o != 0 && !((o == u'(' && c == u')') || (o == u'[' && c == u']') ||
-                                    (o == u'{' && c == u'}'))) {
-                        found = {k, QChar(c), QChar(o), open.back().line};
-                        return false;
-                    }
-                    open.pop_back();
+            // The scanner gives every bracket as a code part of its own.
+            if (part != PyPart::Code || to != from + 1)
+                return true;
+            const char16_t c = t[from];
+            if (c == u'(' || c == u'[' || c == u'{') {
+                open.push_back({c, k});
+            } else if (IsClosingBracket(c) && !open.empty()) {
+                const char16_t o = open.back().bracket;
+                if (o != 0 && !((o == u'(' && c == u')') || (o == u'[' && c == u']') ||
+                                (o == u'{' && c == u'}'))) {
+                    found = {k, QChar(c), QChar(o), open.back().line};
+                    return false;
                 }
+                open.pop_back();
             }
             return true;
         });

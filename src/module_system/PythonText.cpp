@@ -175,6 +175,9 @@ void AppendCompactPython(QString& out, QStringView text) {
 }
 
 QString CompactPythonBlanks(QStringView text) {
+    // Most fields of a joined entry hold no blank: they are compact already.
+    if (std::none_of(text.begin(), text.end(), IsPythonBlank))
+        return text.toString();
     QString out;
     out.reserve(text.size() + 1);
     AppendCompactPython(out, text);

@@ -112,10 +112,11 @@ void ShowUnshowable(const QString& fileName, const PythonListFormat& format,
                     const PythonTable& table, const PythonShowFault& showFault) {
     QList<int> refused;
     QStringList faults;
-    const PythonRowFormat rows{format.opener, QString(), false};
-    for (const int element :
-         BuildPythonEntryRows(table.lines, int(table.lines.size()) - 1, rows).lines) {
-        QString fault = showFault(table.lines[element]);
+    const PythonListedLines listed(table.lines);
+    for (int element = 0; element < listed.size(); ++element) {
+        if (!listed.isEntry(element, format.opener))
+            continue;
+        QString fault = showFault(listed[element]);
         if (!fault.isEmpty()) {
             refused.append(element);
             faults.append(std::move(fault));
