@@ -221,7 +221,9 @@ QString PutInAfterItemNote(const LoadNotes& notes, const QStringList& lines, qsi
 
 // or, read whole, a word it reads as a number that the item editor cannot
 // read, or a mesh count below 1: the editor shows items of one mesh or more.
-QString UnreadableNote(const LoadNotes& notes, qsizetype first, const ItemLineShape& shape) {
+// `words` are those of its first line (ItemWords), of shape `shape`.
+QString UnreadableNote(const LoadNotes& notes, qsizetype first, const QList<QStringView>& words,
+                       const ItemLineShape& shape) {
     const QString& id = ItemID.last();
     if (shape.fault == ItemLineShape::Fault::NoMesh) {
         return notes.line(first + 1) + QStringLiteral(", the first line of ") + id +
@@ -232,7 +234,7 @@ QString UnreadableNote(const LoadNotes& notes, qsizetype first, const ItemLineSh
     const ItemLines read = {ItemLine.last(), ItemFactionCountLine.last(), ItemFactionLine.last(),
                             ItemTriggerCountLine.last(), ItemTriggerLines.last()};
     // No faction has a row: a faction beyond them is held, never refused.
-    const std::optional<ItemWordFault> unread = FirstUnreadableItemWord(read, 1);
+    const std::optional<ItemWordFault> unread = FirstUnreadableItemWord(words, read, 1);
     if (!unread) {
         return QString();
     }
@@ -427,7 +429,8 @@ RecordRead ReadItem(const QStringList& lines, qsizetype first, const LoadNotes& 
     AppendItemLine(line);
     // A first line that ends the file was cut short with it, which the lines
     // the item lacks tell.
-    const ItemLineShape shape = ShapeOfItemLine(line);
+    const QList<QStringView> words = ItemWords(line);
+    const ItemLineShape shape = ShapeOfItemWords(words);
     const bool lastLine = first + 1 >= lines.size();
     const bool headSound =
         BeginsItem(line) && (lastLine || (shape.fault != ItemLineShape::Fault::NoMeshCount &&
@@ -459,7 +462,7 @@ RecordRead ReadItem(const QStringList& lines, qsizetype first, const LoadNotes& 
     if (!later.isEmpty()) {
         return WithLinesTaken(lines, in.lineNumber(), later);
     }
-    return {in.lineNumber(), UnreadableNote(notes, first, shape)};
+    return {in.lineNumber(), UnreadableNote(notes, first, words, shape)};
 }
 
 void HoldItem(const QStringList& lines, qsizetype first, qsizetype at, const LoadNotes& notes) {
