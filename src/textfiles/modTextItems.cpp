@@ -312,8 +312,10 @@ QString ReadItemLines(ItemLineReader& in, const QStringList& lines, qsizetype fi
             damage = note + (empty.isEmpty() ? QString() : EmptiedNote(empty));
         }
     };
-    const auto count = [&](const QString& what, const QString& text) {
-        if (!ItemCountValue(text)) {
+    // A count line (`text`) holding `value` (ItemCountValue), read once.
+    const auto count = [&](const QString& what, const QString& text,
+                           const std::optional<int>& value) {
+        if (!value) {
             damaged(NoNumberNote(notes, in.lineNumber(), what, text));
         } else if (HoldsTwoWords(text)) {
             damaged(CountWordsNote(notes, in.lineNumber(), what, text));
@@ -333,11 +335,12 @@ QString ReadItemLines(ItemLineReader& in, const QStringList& lines, qsizetype fi
     };
 
     const std::optional<QString> factionCount = nextLine();
+    const std::optional<int> factions = factionCount ? ItemCountValue(*factionCount) : std::nullopt;
     if (!factionCount) {
         missing(QStringLiteral("faction count"));
     } else {
-        count(QStringLiteral("faction count"), *factionCount);
-        if (ItemCountValue(*factionCount).value_or(0) < 0) {
+        count(QStringLiteral("faction count"), *factionCount, factions);
+        if (factions.value_or(0) < 0) {
             damaged(NegativeCountNote(notes, in.lineNumber(), false, *factionCount, 0));
         }
     }
@@ -356,13 +359,15 @@ QString ReadItemLines(ItemLineReader& in, const QStringList& lines, qsizetype fi
     // trigger lines are the item's all the same. (A count beyond what the
     // editor reads is a number the build may write, kept as read.)
     QStringList triggers;
+    const std::optional<int> triggerValue =
+        triggerCount ? ItemCountValue(*triggerCount) : std::nullopt;
     if (!triggerCount) {
         missing(QStringLiteral("trigger count"));
-    } else if (ItemCountValue(*triggerCount).value_or(0) < 0) {
+    } else if (triggerValue.value_or(0) < 0) {
         triggers = LinesBeginningAsTriggers(in);
         damaged(NegativeCountNote(notes, countNumber, true, *triggerCount, triggers.size()));
     } else {
-        count(QStringLiteral("trigger count"), *triggerCount);
+        count(QStringLiteral("trigger count"), *triggerCount, triggerValue);
     }
     ItemTriggerCountLine.append(triggerCount.value_or(QString()));
     // Every trigger line the count announces stays with the item, so the
