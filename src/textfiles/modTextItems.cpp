@@ -213,10 +213,7 @@ QString PutInAfterItemNote(const LoadNotes& notes, const QStringList& lines, qsi
     return notes.line(at + 1) + QStringLiteral(" stands right behind the lines of ") + id +
            QStringLiteral(", where the next item or an empty line belongs, but begins no "
                           "item:\r\n") +
-           lines.at(at) +
-           QStringLiteral("\r\nThe line may have been put in. It stays where it stands and "
-                          "counts as a line of ") +
-           id + QStringLiteral(", so that every later item keeps its number;");
+           lines.at(at) + LinePutInKept(id, QStringLiteral("item"));
 }
 
 // or, read whole, a word it reads as a number that the item editor cannot
