@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <climits>
 
 const std::array<const char*, 12> ItemValueFieldNames = {
@@ -222,7 +223,7 @@ std::optional<int> ItemCountValue(const QString& line) {
     while (solid.endsWith(u' '))
         solid.chop(1);
     QString joined;
-    if (solid.contains(u' ')) {
+    if (std::find(solid.begin(), solid.end(), u' ') != solid.end()) {
         joined = RemoveSpaces(line);
         solid = joined;
     }
