@@ -217,16 +217,19 @@ QString KeptAsLinesOf(const QString& id, const QString& kind) {
 }
 } // namespace
 
+QString LinePutInKept(const QString& id, const QString& kind) {
+    return QStringLiteral("\r\nThe line may have been put in. It stays where it stands and counts "
+                          "as a line of ") +
+           id + QStringLiteral(", so that every later ") + kind +
+           QStringLiteral(" keeps its number;");
+}
+
 QString PutInLineNote(const LoadNotes& notes, const QStringList& lines, qsizetype at,
                       const QString& place, const QString& id, const QString& kind) {
     return notes.line(at + 1) + QStringLiteral(" stands where ") + place +
            QStringLiteral(" belongs, but cannot be that line, while the lines after it hold the "
                           "rest of ") +
-           id + QStringLiteral(":\r\n") + lines.at(at) +
-           QStringLiteral("\r\nThe line may have been put in. It stays where it stands and counts "
-                          "as a line of ") +
-           id + QStringLiteral(", so that every later ") + kind +
-           QStringLiteral(" keeps its number;");
+           id + QStringLiteral(":\r\n") + lines.at(at) + LinePutInKept(id, kind);
 }
 
 QString PutInLinesNote(const LoadNotes& notes, const QStringList& lines, const QList<qsizetype>& at,

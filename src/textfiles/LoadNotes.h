@@ -103,6 +103,10 @@ struct HeldRecordWords {
 QString HeldRecordNote(const LoadNotes& notes, const QStringList& lines, qsizetype first,
                        qsizetype at, qsizetype end, int record, const HeldRecordWords& words);
 
+// What a note tells after quoting one line that may have been put in among
+// the lines of the record `id` of `kind`, which takes it: the line stays, and
+// every later record keeps its number.
+QString LinePutInKept(const QString& id, const QString& kind);
 // The note for line `at` (counted from 0) of `lines`, put in among the lines
 // of the record `id` of `kind`: it stands where `place` belongs ("line 3 of
 // trp_b (its attributes)"), while the lines after it hold the rest of the

@@ -43,11 +43,24 @@ bool IsBlankLine(QStringView line) {
 }
 
 qsizetype NumberWords(QStringView line, bool fractions) {
+    // Read in one pass, without a list of the words: the item loader asks it
+    // of the lines of every item.
+    const qsizetype size = line.size();
     qsizetype numbers = 0;
-    for (const QStringView word : line.split(u' ', Qt::SkipEmptyParts)) {
+    for (qsizetype k = 0;;) {
+        while (k < size && line[k] == u' ') {
+            ++k;
+        }
+        if (k == size) {
+            return numbers;
+        }
+        if (line[k] == u'-') {
+            ++k;
+        }
         bool digit = false;
         bool point = false;
-        for (const QChar c : word.startsWith(u'-') ? word.mid(1) : word) {
+        for (; k < size && line[k] != u' '; ++k) {
+            const QChar c = line[k];
             if (c >= u'0' && c <= u'9') {
                 digit = true;
             } else if (c == u'.' && fractions && !point) {
@@ -61,7 +74,6 @@ qsizetype NumberWords(QStringView line, bool fractions) {
         }
         ++numbers;
     }
-    return numbers;
 }
 
 std::optional<int> CountValue(const QString& line) {

@@ -213,15 +213,14 @@ QString PutInAfterItemNote(const LoadNotes& notes, const QStringList& lines, qsi
     return notes.line(at + 1) + QStringLiteral(" stands right behind the lines of ") + id +
            QStringLiteral(", where the next item or an empty line belongs, but begins no "
                           "item:\r\n") +
-           lines.at(at) +
-           QStringLiteral("\r\nThe line may have been put in. It stays where it stands and "
-                          "counts as a line of ") +
-           id + QStringLiteral(", so that every later item keeps its number;");
+           lines.at(at) + LinePutInKept(id, QStringLiteral("item"));
 }
 
 // or, read whole, a word it reads as a number that the item editor cannot
 // read, or a mesh count below 1: the editor shows items of one mesh or more.
-QString UnreadableNote(const LoadNotes& notes, qsizetype first, const ItemLineShape& shape) {
+// `words` are those of its first line (ItemWords), of shape `shape`.
+QString UnreadableNote(const LoadNotes& notes, qsizetype first, const QList<QStringView>& words,
+                       const ItemLineShape& shape) {
     const QString& id = ItemID.last();
     if (shape.fault == ItemLineShape::Fault::NoMesh) {
         return notes.line(first + 1) + QStringLiteral(", the first line of ") + id +
@@ -232,7 +231,7 @@ QString UnreadableNote(const LoadNotes& notes, qsizetype first, const ItemLineSh
     const ItemLines read = {ItemLine.last(), ItemFactionCountLine.last(), ItemFactionLine.last(),
                             ItemTriggerCountLine.last(), ItemTriggerLines.last()};
     // No faction has a row: a faction beyond them is held, never refused.
-    const std::optional<ItemWordFault> unread = FirstUnreadableItemWord(read, 1);
+    const std::optional<ItemWordFault> unread = FirstUnreadableItemWord(words, read, 1);
     if (!unread) {
         return QString();
     }
@@ -310,8 +309,10 @@ QString ReadItemLines(ItemLineReader& in, const QStringList& lines, qsizetype fi
             damage = note + (empty.isEmpty() ? QString() : EmptiedNote(empty));
         }
     };
-    const auto count = [&](const QString& what, const QString& text) {
-        if (!ItemCountValue(text)) {
+    // A count line (`text`) holding `value` (ItemCountValue), read once.
+    const auto count = [&](const QString& what, const QString& text,
+                           const std::optional<int>& value) {
+        if (!value) {
             damaged(NoNumberNote(notes, in.lineNumber(), what, text));
         } else if (HoldsTwoWords(text)) {
             damaged(CountWordsNote(notes, in.lineNumber(), what, text));
@@ -331,11 +332,12 @@ QString ReadItemLines(ItemLineReader& in, const QStringList& lines, qsizetype fi
     };
 
     const std::optional<QString> factionCount = nextLine();
+    const std::optional<int> factions = factionCount ? ItemCountValue(*factionCount) : std::nullopt;
     if (!factionCount) {
         missing(QStringLiteral("faction count"));
     } else {
-        count(QStringLiteral("faction count"), *factionCount);
-        if (ItemCountValue(*factionCount).value_or(0) < 0) {
+        count(QStringLiteral("faction count"), *factionCount, factions);
+        if (factions.value_or(0) < 0) {
             damaged(NegativeCountNote(notes, in.lineNumber(), false, *factionCount, 0));
         }
     }
@@ -354,13 +356,15 @@ QString ReadItemLines(ItemLineReader& in, const QStringList& lines, qsizetype fi
     // trigger lines are the item's all the same. (A count beyond what the
     // editor reads is a number the build may write, kept as read.)
     QStringList triggers;
+    const std::optional<int> triggerValue =
+        triggerCount ? ItemCountValue(*triggerCount) : std::nullopt;
     if (!triggerCount) {
         missing(QStringLiteral("trigger count"));
-    } else if (ItemCountValue(*triggerCount).value_or(0) < 0) {
+    } else if (triggerValue.value_or(0) < 0) {
         triggers = LinesBeginningAsTriggers(in);
         damaged(NegativeCountNote(notes, countNumber, true, *triggerCount, triggers.size()));
     } else {
-        count(QStringLiteral("trigger count"), *triggerCount);
+        count(QStringLiteral("trigger count"), *triggerCount, triggerValue);
     }
     ItemTriggerCountLine.append(triggerCount.value_or(QString()));
     // Every trigger line the count announces stays with the item, so the
@@ -427,7 +431,8 @@ RecordRead ReadItem(const QStringList& lines, qsizetype first, const LoadNotes& 
     AppendItemLine(line);
     // A first line that ends the file was cut short with it, which the lines
     // the item lacks tell.
-    const ItemLineShape shape = ShapeOfItemLine(line);
+    const QList<QStringView> words = ItemWords(line);
+    const ItemLineShape shape = ShapeOfItemWords(words);
     const bool lastLine = first + 1 >= lines.size();
     const bool headSound =
         BeginsItem(line) && (lastLine || (shape.fault != ItemLineShape::Fault::NoMeshCount &&
@@ -459,7 +464,7 @@ RecordRead ReadItem(const QStringList& lines, qsizetype first, const LoadNotes& 
     if (!later.isEmpty()) {
         return WithLinesTaken(lines, in.lineNumber(), later);
     }
-    return {in.lineNumber(), UnreadableNote(notes, first, shape)};
+    return {in.lineNumber(), UnreadableNote(notes, first, words, shape)};
 }
 
 void HoldItem(const QStringList& lines, qsizetype first, qsizetype at, const LoadNotes& notes) {

@@ -21,28 +21,26 @@ extern QStringList TroopName;       // word 1 of TroopLine
 // Lines 1 and 2 of troops.txt as read, and whether the editor reads its troops.
 // A save writes line 1 back unchanged.
 extern FileHead TroopsHead;
-// Line 2 as a save writes it for the troops the tables hold: as read while
-// it holds their number alone, or else that number (with a blank after it, when
+// Line 2 as a save writes it for the troops the tables hold: as read while it
+// holds their number alone, or else that number (with a blank after it, when
 // line 2 as read had one).
 QString TroopsCount();
 // How the text of troops.txt is its bytes as read, which typed text must fit.
 TextCoding TroopsCoding();
 
-// Replaces the tables by troops.txt in ModuleFolder; reports a file that
-// cannot be read, and failure 9 for more troops than the game holds (which are
-// all kept).
-// Lines that belong to no troop (the first five by line number and text, and
-// how many) and troops whose lines are out of shape are told in a box of their
-// own, by line number and troop. Five lines of a troop after a line that names
-// no troop (its first line emptied or lost) are held as a troop out of shape
-// in its place; one or two lines put in among a troop's lines (a first line
-// pasted before its own among them) are named, with the lines they cannot be
-// told from, and the troop takes them, as it takes the lines of no troop
+// Replaces the tables by troops.txt in ModuleFolder; reports a file that cannot
+// be read, and failure 9 for more troops than the game holds (which are all
+// kept). Lines that belong to no troop (the first five by line number and text,
+// and how many) and troops whose lines are out of shape are told in a box of
+// their own, by line number and troop. Five lines of a troop after a line that
+// names no troop (its first line emptied or lost) are held as a troop out of
+// shape in its place; one or two lines put in among a troop's lines (a first
+// line pasted before its own among them) are named, with the lines they cannot
+// be told from, and the troop takes them, as it takes the lines of no troop
 // after it when it is out of shape, so that the troops after it keep their
-// numbers. A file of another
-// version (line 1), or whose line 2 holds no number (ReadCountHead), is told
-// so in one box, and nothing else of it. Returns whether the file could be
-// read.
+// numbers. A file of another version (line 1), or whose line 2 holds no number
+// (ReadCountHead), is told so in one box, and nothing else of it. Returns
+// whether the file could be read.
 bool LoadTextTroops();
 // Offers the backup, writes troops.txt and reports; returns whether the file
 // now holds the tables (the editor keeps its unsaved mark otherwise). Every

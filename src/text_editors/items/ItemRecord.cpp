@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <climits>
 
 const std::array<const char*, 12> ItemValueFieldNames = {
@@ -107,10 +108,7 @@ QList<QStringView> ItemWords(QStringView line) {
     return words;
 }
 
-namespace {
-
-// The shape of the words `w` of an item line (ShapeOfItemLine).
-ItemLineShape ShapeOf(const QList<QStringView>& w) {
+ItemLineShape ShapeOfItemWords(const QList<QStringView>& w) {
     ItemLineShape shape;
     qsizetype end = w.size();
     while (end > 1 && w[end - 1].isEmpty())
@@ -137,6 +135,8 @@ ItemLineShape ShapeOf(const QList<QStringView>& w) {
     }
     return shape;
 }
+
+namespace {
 
 // The 16-bit value of a damage word; a whole number beyond that range is held
 // in `held` (FirstUnreadableItemWord finds no other).
@@ -211,7 +211,7 @@ std::optional<ItemWordFault> UnreadableWord(const QList<QStringView>& w, const I
 } // namespace
 
 ItemLineShape ShapeOfItemLine(QStringView line) {
-    return ShapeOf(ItemWords(line));
+    return ShapeOfItemWords(ItemWords(line));
 }
 
 std::optional<int> ItemCountValue(const QString& line) {
@@ -223,7 +223,7 @@ std::optional<int> ItemCountValue(const QString& line) {
     while (solid.endsWith(u' '))
         solid.chop(1);
     QString joined;
-    if (solid.contains(u' ')) {
+    if (std::find(solid.begin(), solid.end(), u' ') != solid.end()) {
         joined = RemoveSpaces(line);
         solid = joined;
     }
@@ -243,9 +243,9 @@ int ItemTriggerLinesAnnounced(const QString& countLine) {
     return count >= 1 && count <= INT16_MAX ? count : 0;
 }
 
-std::optional<ItemWordFault> FirstUnreadableItemWord(const ItemLines& lines, int factionRows) {
-    const QList<QStringView> w = ItemWords(lines.line);
-    const ItemLineShape shape = ShapeOf(w);
+std::optional<ItemWordFault> FirstUnreadableItemWord(const QList<QStringView>& w,
+                                                     const ItemLines& lines, int factionRows) {
+    const ItemLineShape shape = ShapeOfItemWords(w);
     if (shape.fault != ItemLineShape::Fault::None || !w[0].isEmpty())
         return std::nullopt;
     return UnreadableWord(w, shape, lines, factionRows);
@@ -259,7 +259,7 @@ std::optional<ItemRecord> DecodeItem(const ItemLines& lines, int factionRows,
         failure.raise(Err::TypeMismatch);
         return std::nullopt;
     }
-    const ItemLineShape shape = ShapeOf(w);
+    const ItemLineShape shape = ShapeOfItemWords(w);
     if (shape.fault != ItemLineShape::Fault::None) {
         failure.raise(shape.fault == ItemLineShape::Fault::NoMeshCount ? Err::TypeMismatch
                                                                        : Err::SubscriptOutOfRange);
@@ -549,7 +549,7 @@ std::optional<ItemLines> BuildItem(const ItemForm& form, const ItemRecord& shown
 
 int ItemTypeOf(QStringView line) {
     const QList<QStringView> w = ItemWords(line);
-    const ItemLineShape shape = ShapeOf(w);
+    const ItemLineShape shape = ShapeOfItemWords(w);
     if (shape.fault != ItemLineShape::Fault::None || !w[0].isEmpty())
         return 0;
     const std::optional<BitWord> flags = BitWord::parse(w[5 + 2 * shape.meshes]);

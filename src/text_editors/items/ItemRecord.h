@@ -156,6 +156,8 @@ struct ItemLineShape {
 // A mesh count beyond the 16-bit range, which no line can hold, is kept as
 // read and the meshes are those that stand before the last 17 words.
 ItemLineShape ShapeOfItemLine(QStringView line);
+// The same, of a line already split into its `words` (ItemWords).
+ItemLineShape ShapeOfItemWords(const QList<QStringView>& words);
 
 // The number a faction or trigger count line holds, read with every blank
 // removed: a whole number of any length, a minus sign allowed, held as INT_MAX
@@ -176,12 +178,14 @@ struct ItemWordFault {
     QString word;
     bool factionLine = false;
 };
-// The first such word of an item whose item line is in shape (ShapeOfItemLine
-// finds no fault, and it begins with its blank), `factionRows` as for
-// DecodeItem: a bit word (mesh bits, flags, capabilities where the type shows
-// them, modifiers) that is negative or no number, a damage or a faction that
-// is no number. Nothing when there is none.
-std::optional<ItemWordFault> FirstUnreadableItemWord(const ItemLines& lines, int factionRows);
+// The first such word of an item whose item line, split into `words`
+// (ItemWords of lines.line), is in shape (ShapeOfItemWords finds no fault,
+// and it begins with its blank), `factionRows` as for DecodeItem: a bit word
+// (mesh bits, flags, capabilities where the type shows them, modifiers) that
+// is negative or no number, a damage or a faction that is no number. Nothing
+// when there is none.
+std::optional<ItemWordFault> FirstUnreadableItemWord(const QList<QStringView>& words,
+                                                     const ItemLines& lines, int factionRows);
 
 // Reads an item completely; `factionRows` is the number of rows of lstFactions
 // (FactionMax + 1). Nothing is read unless all is: a line out of shape

@@ -270,31 +270,43 @@ constexpr NumberWordsRead NumbersRead[] = {
     {TroopFacesLine, 2, 9, true, "a face word"},
 };
 
+// What keeps word `k` of line `line`, `word`, from being read, when it is one
+// read as a number.
+std::optional<TroopWordFault> NumberWordFault(TroopLineIndex line, int k, QStringView word) {
+    for (const NumberWordsRead& read : NumbersRead) {
+        if (read.line != line || k < read.first || k > read.last)
+            continue;
+        const bool minus = word.startsWith(u'-');
+        const bool digits = BitWord::reads(minus ? word.mid(1) : word);
+        if (!digits || (minus && read.bits)) {
+            return TroopWordFault{k, word.toString(), read.field,
+                                  digits ? Err::Overflow : Err::TypeMismatch};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<TroopWordFault> TroopLineFault(TroopLineIndex line, const QString& text) {
-    // The load asks this of every line of every troop: the words are looked
-    // at where they stand, and the inventory's hundred and more never.
-    if (WordsRead[line] == 0)
-        return std::nullopt;
-    if (text.count(u' ') + 1 < WordsRead[line])
-        return TroopWordFault{-1, QString(), "", Err::SubscriptOutOfRange};
+    // The load asks this of every line of every troop: the words read are
+    // looked at where they stand, in one pass, and the inventory's hundred
+    // and more never.
+    const int read = WordsRead[line];
+    const auto tooFew = [] { return TroopWordFault{-1, QString(), "", Err::SubscriptOutOfRange}; };
     const QStringView view(text);
     qsizetype start = 0;
-    for (int k = 0; k < WordsRead[line]; ++k) {
-        const qsizetype blank = view.indexOf(u' ', start);
-        const QStringView word = view.sliced(start, (blank < 0 ? view.size() : blank) - start);
-        start = blank + 1;
-        for (const NumberWordsRead& read : NumbersRead) {
-            if (read.line != line || k < read.first || k > read.last)
-                continue;
-            const bool minus = word.startsWith(u'-');
-            const bool digits = BitWord::reads(minus ? word.mid(1) : word);
-            if (!digits || (minus && read.bits)) {
-                return TroopWordFault{k, word.toString(), read.field,
-                                      digits ? Err::Overflow : Err::TypeMismatch};
-            }
-        }
+    for (int k = 0; k < read; ++k) {
+        if (start > view.size()) // the line ended with word k - 1
+            return tooFew();
+        qsizetype end = start;
+        while (end < view.size() && view[end] != u' ')
+            ++end;
+        const QStringView word = view.sliced(start, end - start);
+        start = end + 1;
+        // A line short of words is told so, whatever its words hold.
+        if (std::optional<TroopWordFault> fault = NumberWordFault(line, k, word))
+            return text.count(u' ') + 1 < read ? tooFew() : fault;
     }
     return std::nullopt;
 }
