@@ -129,7 +129,7 @@ bool MaySaveCountedFile(const FileHead& head, bool complete, bool shifted) {
     if (!MaySaveFileHead(head)) {
         return false;
     }
-    if (complete && !shifted) {
+    if (CountedFileSaves(head, complete, shifted)) {
         return true;
     }
     MsgBox(QStringLiteral("Your ") + head.format.fileName +

@@ -71,6 +71,10 @@ bool SaveModuleTextFile(const QString& fileName, const QStringList& lines,
 // the file short), nor when it read its records shifted (a changed record
 // would be written over the wrong lines). The user is told why not.
 bool MaySaveCountedFile(const FileHead& head, bool complete, bool shifted);
+// Whether MaySaveCountedFile lets a save write the file; it tells nothing.
+inline bool CountedFileSaves(const FileHead& head, bool complete, bool shifted) {
+    return head.readsAsOwn() && complete && !shifted;
+}
 
 // Reads `fileName` from ModuleFolder into lines; false (failure raised) when
 // the file cannot be read. `ends` as for ReadTextLines.

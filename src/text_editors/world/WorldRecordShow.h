@@ -14,8 +14,8 @@ struct WorldRecordFile {
     QString kind;                      // "Faction", as the record is named ("Faction # 5")
     QString showProc;                  // "ShowFaction"
     const RecordsTold* told = nullptr; // what the last load told of each record
-    // Whether a save writes the file: not one the last load did not read
-    // whole or read shifted (MaySaveCountedFile).
+    // Whether a save writes the file: not one the last load read as of
+    // another version, did not read whole or read shifted (CountedFileSaves).
     bool saved = true;
 };
 

@@ -196,10 +196,10 @@ void frmTextFactions::ShowFaction() {
     while (FactionRel.size() < FactionMax + 1)
         FactionRel.append(QString());
     cmdUpdate->setText(QStringLiteral("Update Faction # ") + QString::number(CurFaction));
-    cmdUpdate->setEnabled(EndRecordShow({QStringLiteral("factions.txt"), QStringLiteral("Faction"),
-                                         QStringLiteral("ShowFaction"), &FactionsTold,
-                                         FactionsComplete && !FactionsShifted},
-                                        CurFaction, read.complete, failure));
+    cmdUpdate->setEnabled(EndRecordShow(
+        {QStringLiteral("factions.txt"), QStringLiteral("Faction"), QStringLiteral("ShowFaction"),
+         &FactionsTold, CountedFileSaves(FactionsHead, FactionsComplete, FactionsShifted)},
+        CurFaction, read.complete, failure));
 }
 
 void frmTextFactions::lstRelations_Click() {

@@ -267,7 +267,8 @@ void frmTextParties::ShowParty() {
     fillControls(read.record);
     m_shown = read;
     EndRecordShow({QStringLiteral("parties.txt"), QStringLiteral("Party"),
-                   QStringLiteral("ShowParty"), &PartiesTold, PartiesComplete && !PartiesShifted},
+                   QStringLiteral("ShowParty"), &PartiesTold,
+                   CountedFileSaves(PartiesHead, PartiesComplete, PartiesShifted)},
                   CurParty, read.complete, failure);
 }
 

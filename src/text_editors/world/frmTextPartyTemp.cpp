@@ -219,7 +219,7 @@ void frmTextPartyTemp::ShowPartyTemplate() {
     cmdUpdatePT->setEnabled(
         EndRecordShow({QStringLiteral("party_templates.txt"), QStringLiteral("Party template"),
                        QStringLiteral("ShowPartyTemplate"), &PartyTempsTold,
-                       PartyTempsComplete && !PartyTempsShifted},
+                       CountedFileSaves(PartyTempsHead, PartyTempsComplete, PartyTempsShifted)},
                       CurrentTemplate, read.complete, failure));
 }
 

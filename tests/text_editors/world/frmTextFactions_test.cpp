@@ -126,6 +126,15 @@ TEST_F(FactionEditorTest, AFactionWithAShortRelationLineIsShownButNeverUpdated) 
     window->UpdateFactions();
     EXPECT_EQ(FactionRelLine[4], line);
     EXPECT_FALSE(window->UnsavedFactions);
+    EXPECT_TRUE(lastBox().contains("a save writes it back as it was read."));
+
+    // Of a file of another version, which no save writes, the box says so.
+    module.write("factions.txt", module.read("factions.txt").replace("version 1", "version 0"));
+    delete window.data();
+    window = new frmTextFactions;
+    list("lstFactions")->setListIndex(4);
+    EXPECT_TRUE(lastBox().contains("the editor will not save this file."))
+        << lastBox().toStdString();
 }
 
 TEST_F(FactionEditorTest, TheColourWordComesFromTheStoredWordAndTheBars) {
